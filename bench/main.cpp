@@ -1,0 +1,15 @@
+// ronda-bench: the benchmarks, one mode each.
+//   ronda-bench match [options]   whole computer matches of the shipped board
+//   ronda-bench frame [options]   one match-screen-sized frame, headless
+#include <cstdio>
+#include <cstring>
+
+#include "FrameBench.h"
+#include "MatchBench.h"
+
+int main(int argc, char** argv) {
+  if (argc >= 2 && std::strcmp(argv[1], "match") == 0) return RunMatchBench(argc - 1, argv + 1);
+  if (argc >= 2 && std::strcmp(argv[1], "frame") == 0) return RunFrameBench(argc - 1, argv + 1);
+  std::fprintf(stderr, "usage: ronda-bench match|frame [options]\n");
+  return 2;
+}
