@@ -1,0 +1,71 @@
+#include "Event.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST(Event, CallsSubscribersInSubscriptionOrder) {
+  Event<int> event;
+  std::vector<std::string> calls;
+  int a = 0, b = 0;
+  event.Subscribe(&a, [&](int v) { calls.push_back("a" + std::to_string(v)); });
+  auto connection = event.Connect([&](int v) { calls.push_back("c" + std::to_string(v)); });
+  event.Subscribe(&b, [&](int v) { calls.push_back("b" + std::to_string(v)); });
+  event.Raise(7);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a7", "c7", "b7"}));
+}
+
+TEST(Event, RaiseRunsOverTheSnapshotTakenAtItsStart) {
+  Event<> event;
+  int first = 0, late = 0;
+  int owner = 0;
+  event.Subscribe(&owner, [&] {
+    ++first;
+    event.Unsubscribe(&owner);
+    event.Subscribe(&late, [&] { ++late; });
+  });
+  event.Raise();
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(late, 0) << "a subscriber added during a raise waits for the next raise";
+  event.Raise();
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(late, 1);
+}
+
+TEST(Event, ConnectionDisconnectsWhenDestroyedAndOutlivesTheEvent) {
+  int calls = 0;
+  Event<>::Connection survivor;
+  {
+    Event<> event;
+    {
+      auto scoped = event.Connect([&] { ++calls; });
+      EXPECT_TRUE(scoped.Connected());
+      event.Raise();
+    }
+    event.Raise();
+    EXPECT_FALSE(event.HasSubscribers());
+    survivor = event.Connect([&] { ++calls; });
+  }
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(survivor.Connected());
+  survivor.Reset();  // the event is gone: nothing to touch
+}
+
+TEST(Event, OwnerIdentityAnswersIsSubscribedAndClearDropsAll) {
+  Event<const std::string&> event;
+  int owner = 0, other = 0;
+  event.Subscribe(&owner, [](const std::string&) {});
+  EXPECT_TRUE(event.IsSubscribed(&owner));
+  EXPECT_FALSE(event.IsSubscribed(&other));
+  EXPECT_FALSE(event.IsSubscribed(nullptr)) << "anonymous connections have no identity";
+  auto connection = event.Connect([](const std::string&) {});
+  EXPECT_EQ(event.SubscriberCount(), 2u);
+  event.Clear();
+  EXPECT_FALSE(event.HasSubscribers());
+  EXPECT_FALSE(connection.Connected());
+}
+
+}  // namespace
