@@ -1,0 +1,64 @@
+#include "engine/render/Sprite.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <atomic>
+
+#include "engine/log/Log.h"
+#include "engine/render/SdlColor.h"
+
+namespace engine {
+
+namespace {
+std::atomic<std::uint64_t> nextSpriteId{1};
+}
+
+Sprite::Sprite(SDL_Surface* surface, std::string name)
+    : surface_(surface), name_(std::move(name)), id_(nextSpriteId++) {}
+
+Sprite::~Sprite() {
+    SDL_FreeSurface(surface_);
+}
+
+int Sprite::Width() const {
+    return surface_->w;
+}
+
+int Sprite::Height() const {
+    return surface_->h;
+}
+
+std::shared_ptr<Sprite> Sprite::Adopt(SDL_Surface* surface, const std::string& name) {
+    if (!surface) {
+        Log::Error("Sprite: cannot read " + name + ": " + IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    if (!converted) {
+        Log::Error("Sprite: cannot convert " + name + ": " + SDL_GetError());
+        return nullptr;
+    }
+    return std::shared_ptr<Sprite>(new Sprite(converted, name));
+}
+
+std::shared_ptr<Sprite> Sprite::Load(const std::string& path) {
+    return Adopt(IMG_Load(path.c_str()), path);
+}
+
+std::shared_ptr<Sprite> Sprite::FromBytes(std::span<const std::uint8_t> bytes, const std::string& name) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return Adopt(stream ? IMG_Load_RW(stream, 1) : nullptr, name);
+}
+
+std::shared_ptr<Sprite> Sprite::Solid(int width, int height, const Color& color, const std::string& name) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface) {
+        SDL_Color sdl = ToSdlColor(color);
+        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, sdl.r, sdl.g, sdl.b, sdl.a));
+    }
+    return Adopt(surface, name);
+}
+
+} // namespace engine
