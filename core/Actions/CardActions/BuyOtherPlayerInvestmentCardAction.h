@@ -1,0 +1,20 @@
+// Buys another player's chosen investment together with its property.
+#pragma once
+
+#include <memory>
+
+#include "Actions/CardActions/ObtainableCardAction.h"
+
+class Investment;
+
+class BuyOtherPlayerInvestmentCardAction : public ObtainableCardAction {
+ public:
+  explicit BuyOtherPlayerInvestmentCardAction(Player* owner) : ObtainableCardAction(owner) {}
+
+  void DoAction(Game& game, Player& player) override;
+  // Keeps the investment when its owner is not the keeper.
+  void SelectInvestment(std::shared_ptr<Investment> chosen);
+
+ private:
+  std::shared_ptr<Investment> investment;
+};

@@ -1,0 +1,11 @@
+// Draws another card for the player from deck 0; no money moves.
+#pragma once
+
+#include "Actions/CardActions/CardAction.h"
+
+class CardOrPayCardAction : public CardAction {
+ public:
+  CardOrPayCardAction() = default;
+  void DoAction(Game& game, Player& player) override;
+
+};

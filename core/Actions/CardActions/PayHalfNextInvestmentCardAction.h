@@ -1,0 +1,18 @@
+// Places the keeper's next investment on a chosen tile at a share of its price.
+#pragma once
+
+#include "Actions/CardActions/ObtainableCardAction.h"
+
+class ObtainableTile;
+
+class PayHalfNextInvestmentCardAction : public ObtainableCardAction {
+ public:
+  explicit PayHalfNextInvestmentCardAction(Player* owner) : ObtainableCardAction(owner) {}
+
+  void DoAction(Game& game, Player& player) override;
+  // Keeps the tile when it carries no investment.
+  void SelectTile(ObtainableTile& chosen);
+
+ private:
+  ObtainableTile* tile = nullptr;
+};

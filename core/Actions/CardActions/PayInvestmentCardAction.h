@@ -1,0 +1,11 @@
+// The player pays the amount of his smallest investment to the bank pot.
+#pragma once
+
+#include "Actions/CardActions/CardAction.h"
+
+class PayInvestmentCardAction : public CardAction {
+ public:
+  PayInvestmentCardAction() = default;
+  void DoAction(Game& game, Player& player) override;
+
+};

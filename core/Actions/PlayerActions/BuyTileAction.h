@@ -1,0 +1,17 @@
+// Buys the landed property for the actual player: price to the bank pot, the
+// tile to him, onTileBought, then the state StartTurnAfterMove.
+#pragma once
+
+#include "Actions/PlayerActions/PlayerAction.h"
+
+class Player;
+
+class BuyTileAction : public PlayerAction {
+ public:
+  explicit BuyTileAction(ObtainableTile& tile) : PlayerAction(tile) {}
+
+  bool DoAction(Game& game) override;
+  // A purchase for any player without event or state change (the properties
+  // dealt at the start of a match).
+  bool DoAction(Game& game, Player& newPlayer);
+};

@@ -1,0 +1,16 @@
+// Stopping on an unowned property: lists the player's choices (buy, auction,
+// invest) and announces them with onEmptyObtainable, then the state EmptyObtainable.
+#pragma once
+
+#include "Actions/TileActions/TileAction.h"
+
+class ObtainableTile;
+
+class EmptyObtainableTileAction : public TileAction {
+ public:
+  explicit EmptyObtainableTileAction(ObtainableTile& tile) : tile(tile) {}
+  void DoAction(Game& game, Player& player) override;
+
+ private:
+  ObtainableTile& tile;
+};

@@ -1,0 +1,15 @@
+// A landing without effect: raises the nothing-happens event of the tile's class.
+#pragma once
+
+#include "Actions/TileActions/TileAction.h"
+
+class Tile;
+
+class NothingHappensAction : public TileAction {
+ public:
+  explicit NothingHappensAction(Tile& tile) : tile(tile) {}
+  void DoAction(Game& game, Player& player) override;
+
+ private:
+  Tile& tile;
+};

@@ -1,0 +1,16 @@
+// Stopping on another player's street: pays its rent to the owner, records the
+// owner as creditor and raises onPayRent.
+#pragma once
+
+#include "Actions/TileActions/TileAction.h"
+
+class ObtainableTile;
+
+class PayRentAction : public TileAction {
+ public:
+  explicit PayRentAction(ObtainableTile& tile) : tile(tile) {}
+  void DoAction(Game& game, Player& player) override;
+
+ private:
+  ObtainableTile& tile;
+};

@@ -1,0 +1,10 @@
+// Passing the start tile: pays the rules' salary and raises onPaySalary.
+#pragma once
+
+#include "Actions/TileActions/TileAction.h"
+
+class PaySalaryAction : public TileAction {
+ public:
+  PaySalaryAction() = default;
+  void DoAction(Game& game, Player& player) override;
+};

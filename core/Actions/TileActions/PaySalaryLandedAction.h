@@ -1,0 +1,10 @@
+// Stopping on the start tile: pays the landing salary and raises onPaySalaryLanded.
+#pragma once
+
+#include "Actions/TileActions/TileAction.h"
+
+class PaySalaryLandedAction : public TileAction {
+ public:
+  PaySalaryLandedAction() = default;
+  void DoAction(Game& game, Player& player) override;
+};

@@ -1,0 +1,11 @@
+// Stopping on the roulette: creates the pending bet and raises onRoulette; the
+// host takes the stake and settles through it.
+#pragma once
+
+#include "Actions/TileActions/TileAction.h"
+
+class RouletteAction : public TileAction {
+ public:
+  RouletteAction() = default;
+  void DoAction(Game& game, Player& player) override;
+};

@@ -1,0 +1,69 @@
+// The open auction of one property among a list of players, turn by turn:
+// each bidder bids more than the highest bid, passes or withdraws; it ends
+// when the turn comes back to the highest bidder or one bidder is left, and
+// the winner pays his bid and gets the property.
+//
+// Held by std::shared_ptr (the match, the auction dialog and the computer
+// players; make it with std::make_shared). Each auction has its own four
+// events, to which the match connects its relays in Game::SetStartedAuction;
+// ending or dropping one auction never touches another's listeners.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "Event.h"
+
+class Game;
+class ObtainableTile;
+class Player;
+
+class Auction : public std::enable_shared_from_this<Auction> {
+ public:
+  // Copies `players`; `actualPlayer` bids first; every bid starts at 0.
+  // Raises nothing.
+  Auction(Game& game, std::vector<Player*> players, ObtainableTile& tile, Player& actualPlayer);
+
+  // This auction's own events (never raised by construction).
+  Event<const std::shared_ptr<Auction>&, Player&> onAuctionStarted;
+  Event<Player&> onAuctionPlayerTurnStarted;
+  Event<Player&> onAuctionPlayerTurnEnded;
+  // winner is null when the auction ended with nobody left (the tile stays unowned).
+  Event<Player*, ObtainableTile&, std::int32_t> onAuctionEnded;
+
+  // The first bidder's turn: raises onAuctionPlayerTurnStarted.
+  void StartAuction();
+  // Accepted for the bidder on turn with bid > GetMinBid(); otherwise his
+  // turn is raised again.
+  void PlaceBid(Player& player, std::int32_t bid);
+  // Accepted for the bidder on turn once some bid exists.
+  void PassBid(Player& player);
+  // Withdrawal of the bidder on turn: with cash 0 or less, or while some
+  // bid exists that he does not hold.
+  void Forfeit(Player& player);
+
+  std::int32_t GetMinBid() const;
+  bool HasBids() const;
+  bool HasBiggestBid(const Player& player) const;
+  std::int32_t GetBid(const Player& player) const;
+  Player& GetActualPlayer() const { return *actualPlayer; }
+  ObtainableTile& GetTile() const { return tile; }
+  const std::vector<Player*>& GetPlayers() const { return players; }
+  Game& GetGame() const { return game; }
+
+  // Empties this auction's four events.
+  void ClearEvents();
+
+ private:
+  void NextPlayer();
+  void EndAuction();
+
+  std::vector<Player*> players;
+  ObtainableTile& tile;
+  std::int32_t actualPlayerIndex = 0;
+  Player* actualPlayer;
+  std::unordered_map<const Player*, std::int32_t> bids;
+  Game& game;
+};

@@ -1,0 +1,11 @@
+// Kept in hand; buys another player's investment together with its property (no actions of its own).
+#pragma once
+
+#include "Cards/ObtainableCard.h"
+
+class BuyOtherPlayerInvestmentCard : public ObtainableCard {
+ public:
+  explicit BuyOtherPlayerInvestmentCard(const DocumentReader& element) : ObtainableCard(element, CardType::BuyOtherPlayerInvestment) {}
+
+  CardActions GetActions(Game& game) override;
+};

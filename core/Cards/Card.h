@@ -1,0 +1,45 @@
+// A card of a deck, built from one card element of the board document. Drawing
+// only announces it; the host asks it for its actions and runs them.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Cards/CardType.h"
+
+class CardAction;
+class DocumentReader;
+class Game;
+class ObtainableCard;
+
+using CardActions = std::vector<std::unique_ptr<CardAction>>;
+
+class Card {
+ public:
+  // Reads "id" (printed text, double quotes removed) and "image", "title",
+  // "description" (printed as JSON: a string keeps its quotes).
+  Card(const DocumentReader& element, CardType cardType);
+  virtual ~Card() = default;
+  Card(const Card&) = delete;
+  Card& operator=(const Card&) = delete;
+
+  // A fresh list of this card's actions on every call.
+  virtual CardActions GetActions(Game& game) = 0;
+
+  const std::string& GetId() const { return id; }
+  const std::string& GetImageId() const { return imageId; }
+  const std::string& GetTitleId() const { return titleId; }
+  const std::string& GetDescriptionId() const { return descriptionId; }
+  CardType GetCardType() const { return cardType; }
+
+  // This card as a kept card, null when it is none.
+  virtual ObtainableCard* AsObtainable() { return nullptr; }
+
+ protected:
+  std::string id;
+  std::string imageId;
+  std::string titleId;
+  std::string descriptionId;
+  CardType cardType;
+};

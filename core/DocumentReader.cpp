@@ -1,0 +1,156 @@
+#include "DocumentReader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <sstream>
+
+namespace {
+
+constexpr std::int64_t kIntMin = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t kIntMax = std::numeric_limits<std::int32_t>::max();
+
+std::string WithoutQuotes(std::string text) {
+  text.erase(std::remove(text.begin(), text.end(), '"'), text.end());
+  return text;
+}
+
+std::string TypeName(const DocumentReader::Json& value) { return value.type_name(); }
+
+// Reads a JSON number as a 32-bit integer: integral values exactly, clamped;
+// non-integral ones truncated toward zero, clamped.
+std::int32_t ClampedInt(const DocumentReader::Json& value) {
+  if (value.is_number_unsigned()) {
+    return static_cast<std::int32_t>(std::min<std::uint64_t>(value.get<std::uint64_t>(), kIntMax));
+  }
+  if (value.is_number_integer()) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value.get<std::int64_t>(), kIntMin, kIntMax));
+  }
+  double number = std::trunc(value.get<double>());
+  if (!(number >= static_cast<double>(kIntMin))) return static_cast<std::int32_t>(kIntMin);
+  if (number > static_cast<double>(kIntMax)) return static_cast<std::int32_t>(kIntMax);
+  return static_cast<std::int32_t>(number);
+}
+
+bool IsIntegral(const DocumentReader::Json& value) {
+  if (value.is_number_integer()) return true;
+  if (!value.is_number_float()) return false;
+  double number = value.get<double>();
+  return std::isfinite(number) && std::trunc(number) == number;
+}
+
+}  // namespace
+
+DocumentReader::DocumentReader(std::string document, const Json& root)
+    : DocumentReader(std::make_shared<const std::string>(std::move(document)), &root, std::string()) {}
+
+DocumentReader::DocumentReader(std::shared_ptr<const std::string> document, const Json* value, std::string path)
+    : document_(std::move(document)), value_(value), path_(std::move(path)) {}
+
+DocumentReader::Json DocumentReader::Parse(const std::string& document, std::string_view text) {
+  try {
+    return Json::parse(text.begin(), text.end());
+  } catch (const Json::parse_error& error) {
+    throw DocumentError(document + ": not valid JSON: " + error.what());
+  }
+}
+
+DocumentReader::Json DocumentReader::ParseFile(const std::string& document, const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw DocumentError(document + ": cannot open \"" + path + "\"");
+  std::ostringstream text;
+  text << file.rdbuf();
+  return Parse(document, text.str());
+}
+
+bool DocumentReader::Has(std::string_view key) const {
+  return value_->is_object() && value_->find(key) != value_->end();
+}
+
+DocumentReader DocumentReader::At(std::string_view key) const {
+  if (!value_->is_object()) FailType("an object");
+  auto found = value_->find(key);
+  if (found == value_->end()) Fail("missing key \"" + std::string(key) + "\"");
+  std::string path = path_.empty() ? std::string(key) : path_ + "." + std::string(key);
+  return DocumentReader(document_, &*found, std::move(path));
+}
+
+DocumentReader DocumentReader::At(std::size_t index) const {
+  if (!value_->is_array()) FailType("an array");
+  if (index >= value_->size()) {
+    Fail("index " + std::to_string(index) + " out of range (size " + std::to_string(value_->size()) + ")");
+  }
+  const Json& element = (*value_)[index];
+  std::string path = path_ + "[" + std::to_string(index) + "]";
+  if (element.is_object()) {
+    auto id = element.find("id");
+    if (id != element.end() && (id->is_string() || id->is_number())) {
+      path += " (" + (id->is_string() ? "\"" + id->get<std::string>() + "\"" : id->dump()) + ")";
+    }
+  }
+  return DocumentReader(document_, &element, std::move(path));
+}
+
+std::size_t DocumentReader::Size() const {
+  if (!value_->is_array()) FailType("an array");
+  return value_->size();
+}
+
+std::int32_t DocumentReader::AsInt() const {
+  if (value_->is_boolean()) return 0;
+  if (!value_->is_number()) FailType("a number");
+  return ClampedInt(*value_);
+}
+
+bool DocumentReader::AsBool() const {
+  if (value_->is_boolean()) return value_->get<bool>();
+  if (value_->is_number()) return false;
+  FailType("a truth value");
+}
+
+std::string DocumentReader::AsText() const {
+  if (!value_->is_string()) FailType("a text");
+  return WithoutQuotes(value_->get<std::string>());
+}
+
+std::string DocumentReader::AsUnquoted() const {
+  if (value_->is_string()) return WithoutQuotes(value_->get<std::string>());
+  return WithoutQuotes(value_->dump());
+}
+
+std::string DocumentReader::AsPrinted() const { return value_->dump(); }
+
+std::int32_t DocumentReader::AsEnum(std::int32_t count) const {
+  if (!IsIntegral(*value_)) FailType("a whole number");
+  std::int32_t kind = ClampedInt(*value_);
+  if (kind < 0 || kind >= count) {
+    Fail("kind " + value_->dump() + " out of range (0 to " + std::to_string(count - 1) + ")");
+  }
+  return kind;
+}
+
+std::int32_t DocumentReader::AsIndex(std::size_t size) const {
+  if (!IsIntegral(*value_)) FailType("a whole number");
+  std::int32_t index = ClampedInt(*value_);
+  if (index < 0 || static_cast<std::size_t>(index) >= size) {
+    Fail("index " + value_->dump() + " out of range (size " + std::to_string(size) + ")");
+  }
+  return index;
+}
+
+std::vector<std::int32_t> DocumentReader::AsIntArray() const {
+  std::size_t size = Size();
+  std::vector<std::int32_t> numbers;
+  numbers.reserve(size);
+  for (std::size_t i = 0; i < size; ++i) numbers.push_back(At(i).AsInt());
+  return numbers;
+}
+
+void DocumentReader::Fail(const std::string& message) const {
+  throw DocumentError(*document_ + ": " + (path_.empty() ? std::string("(root)") : path_) + ": " + message);
+}
+
+void DocumentReader::FailType(std::string_view expected) const {
+  Fail("expected " + std::string(expected) + ", found " + TypeName(*value_) + " " + value_->dump());
+}

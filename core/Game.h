@@ -1,0 +1,408 @@
+// One match of the board game: the seats, the ring of tiles, the colour and
+// company groups, the card decks, whose turn it is and how far it has gone,
+// the two money pots and the rule options. No screen, timers or input: a host
+// calls its operations and answers its class-wide events synchronously.
+//
+// Ownership: the match owns its players (polymorphic: IAPlayer derives from
+// Player), tiles, groups and cards; decks and discard piles hold pointers to
+// the owned cards. The running auction is shared (std::shared_ptr). Actions
+// are fresh objects per use, owned by whoever asked for them.
+//
+// State rule: an operation that both raises an event and sets gameState
+// raises first and sets the state afterwards, so a listener that calls back
+// synchronously sees the old state and the state set after the raise wins.
+//
+// Implementation files, by concern:
+//   Game.cpp               constructor of a new match, destructor, accessors
+//   GameSetup.cpp          Setup and the tile and card builders
+//   GameTurn.cpp           StartGame, ResumeGame, ThrowDice, CardMove, the card
+//                          draw, EndBeforeMove, EndTurn, NextPlayer, CheckJail
+//   GameHostOperations.cpp the bonuses, bail, mortgages, Trade, SetBankrupt
+//   GameEvents.cpp         the 57 events, their raisers, the auction relays,
+//                          SetStartedAuction, UnSuscribeEventFromGame
+//   GameSave.cpp           the restoring constructor and SaveGame
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Actions/PlayerActions/PlayerAction.h"
+#include "Cards/CardType.h"
+#include "Event.h"
+#include "GameConfig.h"
+#include "GameHost.h"
+#include "GameState.h"
+#include "Neighbor.h"
+#include "RandomSource.h"
+#include "RouletteResult.h"
+#include "Tiles/TileType.h"
+
+class Auction;
+class BuildingTile;
+class BuyTileAction;
+class Card;
+class CompanyTile;
+class DocumentReader;
+class FreeParkingTile;
+class IAPlayer;
+class Investment;
+class JailTile;
+class ObtainableCard;
+class ObtainableTile;
+class Player;
+class RouletteResultAction;
+class SemaphoreAction;
+class StartAuctionAction;
+class TaxTile;
+class Tile;
+class Trade;
+
+// Listener types, one per event.
+using OnStartGameDelegate = std::function<void(Game&)>;
+using OnStartTurnBeforeMoveDelegate = std::function<void(Game&)>;
+using OnDoubleDiceDelegate = std::function<void(Game&)>;
+using OnEndTurnBeforeMoveDelegate = std::function<void(Game&)>;
+using OnStartTurnAfterMoveDelegate = std::function<void(Game&)>;
+using OnEndTurnAfterMoveDelegate = std::function<void(Game&)>;
+using OnEmptyObtainableDelegate = std::function<void(Game&, const PlayerActions&, ObtainableTile&)>;
+using OnTileBoughtDelegate = std::function<void(Game&, Player&, ObtainableTile&, std::int32_t)>;
+using OnTileInvestedDelegate = std::function<void(Game&, Investment&)>;
+using OnAuctionStartedDelegate = std::function<void(const std::shared_ptr<Auction>&, Player&)>;
+using OnAuctionPlayerTurnStartedDelegate = std::function<void(Player&)>;
+using OnAuctionPlayerTurnEndedDelegate = std::function<void(Player&)>;
+using OnAuctionEndedDelegate = std::function<void(Player*, ObtainableTile&, std::int32_t)>;
+using OnPayRentDelegate = std::function<void(Player&, Player&, std::int32_t, ObtainableTile&)>;
+using OnPaySalaryDelegate = std::function<void(Player&, std::int32_t)>;
+using OnPaySalaryLandedDelegate = std::function<void(Player&, std::int32_t)>;
+using OnJailedDelegate = std::function<void(Player&)>;
+using OnFailedToExitJailDelegate = std::function<void(Game&)>;
+using OnSuccessToExitJailDelegate = std::function<void(Game&)>;
+using OnPlayerGainsMoneyDelegate = std::function<void(Player&, std::int32_t)>;
+using OnPayCompanyDelegate = std::function<void(Player&, Player&, std::int32_t, ObtainableTile&)>;
+using OnPayTaxDelegate = std::function<void(Player&, std::int32_t, TaxTile&)>;
+using OnSemaphoreDelegate = std::function<void(Game&, Player&, const std::shared_ptr<SemaphoreAction>&)>;
+using OnRouletteDelegate = std::function<void(Game&, Player&, const std::shared_ptr<RouletteResultAction>&)>;
+using OnRouletteResultDelegate = std::function<void(Player&, RouletteResult, std::int32_t)>;
+using OnRouletteDoubleBidDelegate = std::function<void(Player&, RouletteResultAction&, std::int32_t, std::int32_t)>;
+using OnGetPropertyCardDelegate = std::function<void(Player&, ObtainableTile&)>;
+using OnLoseInvestmentDelegate = std::function<void(Player&, ObtainableTile&, std::int32_t)>;
+using OnBuyOtherPlayerInvestmentDelegate = std::function<void(Player&, ObtainableTile&, std::int32_t)>;
+using OnPlayerGetCardDelegate = std::function<void(Player&, Card&)>;
+using OnPlayerMakesOfferDelegate = std::function<void(const std::shared_ptr<Trade>&)>;
+using OnPlayerAcceptsOfferDelegate = std::function<void(const std::shared_ptr<Trade>&)>;
+using OnPlayerRefusesOfferDelegate = std::function<void(const std::shared_ptr<Trade>&)>;
+using OnPlayerMortgagedDelegate = std::function<void(Player&, ObtainableTile&, std::int32_t)>;
+using OnPlayerUnmortgageDelegate = std::function<void(Player&, ObtainableTile&, std::int32_t)>;
+using OnPlayerPaysAnotherPlayerDelegate = std::function<void(Player&, Player&, std::int32_t)>;
+using OnPlayerBankruptDelegate = std::function<void(Player&)>;
+using OnPlayerHasNegativeCashDelegate = std::function<void(Player&)>;
+using OnEndGameDelegate = std::function<void(Game&)>;
+using OnNothingHappensDelegate = std::function<void(Tile&)>;
+using OnNothingHappensFreeParkingDelegate = std::function<void(FreeParkingTile&)>;
+using OnNothingHappensBuildingTileDelegate = std::function<void(BuildingTile&)>;
+using OnNothingHappensCompanyTileDelegate = std::function<void(CompanyTile&)>;
+using OnNothingHappensJailTileDelegate = std::function<void(JailTile&)>;
+using OnMustPayJailBailDelegate = std::function<void(Game&)>;
+using OnJailCardUsedDelegate = std::function<void(Game&, Player&, ObtainableCard&)>;
+using OnPlayerGetsTilesFromBankruptDelegate = std::function<void(const std::vector<ObtainableTile*>&, Player&)>;
+using OnJailedForDoubleDiceDelegate = std::function<void(Player&)>;
+using OnIaThrowDicesdelegate = std::function<void(Game&)>;
+using OnIaBuiltDelegate = std::function<void(IAPlayer&, const Constructions&, std::int32_t)>;
+using OnIAAuctionBidDelegate = std::function<void(IAPlayer&, std::int32_t)>;
+using OnIAAuctionForfeitDelegate = std::function<void(IAPlayer&)>;
+using OnIAAuctionPassDelegate = std::function<void(IAPlayer&)>;
+using OnIAPaysToExitJailDelegate = std::function<void(IAPlayer&)>;
+using OnIaBuyTileDelegate = std::function<void(const std::shared_ptr<BuyTileAction>&, IAPlayer&)>;
+using OnIaStartsAuctionDelegate = std::function<void(const std::shared_ptr<StartAuctionAction>&, IAPlayer&)>;
+using OnIaEndTurnDelegate = std::function<void(IAPlayer&)>;
+
+class Game {
+ public:
+  using Players = std::vector<std::unique_ptr<Player>>;
+  using TileBuilder = std::function<std::unique_ptr<Tile>(const DocumentReader& element)>;
+  using CardBuilder = std::function<std::unique_ptr<Card>(const DocumentReader& element)>;
+
+  // A new match from the seats (turn order; names, colours and starting cash
+  // set), the parsed board document and the rules. `random` defaults to a
+  // randomly seeded source. A document that cannot be built throws
+  // DocumentError naming key and element, and no match exists.
+  Game(Players players, nlohmann::ordered_json json, GameConfig config, GameHost& host,
+       std::unique_ptr<RandomSource> random = nullptr);
+  // A match restored from a saved-match document; failures as above.
+  explicit Game(nlohmann::ordered_json json, GameHost& host, std::unique_ptr<RandomSource> random = nullptr);
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  // ---- Construction (GameSetup.cpp)
+  // Builds everything from the document with `loading` true throughout
+  // (reset even when it throws): tiles, groups, shuffled decks, the seats
+  // placed on the first tile with the rules' bonuses and bound to this
+  // match, and for a saved match the holdings, hands and positions.
+  void Setup(Players players, nlohmann::ordered_json json, GameConfig config);
+  void InitializeBuilders();
+
+  // ---- Accessors (Game.cpp)
+  const Players& GetPlayers() const { return players; }
+  const std::vector<Player*>& GetLostPlayers() const { return lostPlayers; }
+  const std::vector<std::unique_ptr<Tile>>& GetBoard() const { return board; }
+  const std::vector<std::unique_ptr<Neighbor>>& GetNeighbors() const { return neighbors; }
+  const std::vector<std::vector<Card*>>& GetNormalCards() const { return normalCards; }
+  const std::vector<std::vector<Card*>>& GetUsedNormalCards() const { return usedNormalCards; }
+  const std::vector<Card*>& GetInvestmentCards() const { return investmentCards; }
+  const std::vector<Card*>& GetUsedInvestmentCards() const { return usedInvestmentCards; }
+  Player& GetActualPlayer() const;
+  Player& GetCurrentPlayer() const { return *actualPlayer; }
+  std::int32_t GetActualPlayerIndex() const { return actualPlayerIndex; }
+  std::int32_t GetActualDices() const { return actualDices; }
+  GameConfig& GetGameConfig() { return config; }
+  const GameConfig& GetGameConfig() const { return config; }
+  GameState GetGameState() const { return gameState; }
+  std::int32_t GetTaxPayed() const { return taxesPayed; }
+  std::int32_t GetBankPayed() const { return bankPayed; }
+  Tile* GetActualPlayerPosition() const;
+  bool ActualPlayerHasMoved() const { return actualPlayerMoved; }
+  void SetActualPlayerMoved(bool moved) { actualPlayerMoved = moved; }
+  bool ActualLandedTileOnAuction() const { return actualLandedTileOnAuction; }
+  void ActualLandedTileAuctionStarted() { actualLandedTileOnAuction = true; }
+  void ActualLandedTileAuctionFinished() { actualLandedTileOnAuction = false; }
+  // Add to a pot (negative subtracts), saturating at the 32-bit range.
+  void AddBankPayed(std::int32_t amount);
+  void AddTaxPayed(std::int32_t amount);
+  // Computer players among the seats, lost ones included.
+  std::int32_t GetIAPlayers() const;
+  static bool LOADING() { return loading; }
+
+  const std::shared_ptr<Auction>& GetActualAuction() const { return actualAuction; }
+  const std::vector<ObtainableTile*>& GetAuctionQueue() const { return auctionQueue; }
+  std::int32_t GetAmountTurnsPlayedByActualPlayer() const { return amountTurnsPlayedByActualPlayer; }
+  std::int32_t GetActualTurnsWithoutAutoAuction() const { return actualTurnsWithoutAutoAuction; }
+  std::int32_t GetHousesBuilded() const { return housesBuilded; }
+  void AddHousesBuilded(std::int32_t amount) { housesBuilded += amount; }
+  // The tile with this id, null when the board has none.
+  Tile* FindTile(const std::string& id) const;
+  GameHost& GetHost() const { return host; }
+  RandomSource& GetRandom() const { return *random; }
+
+  // ---- Turn flow (GameTurn.cpp)
+  // Raises onStartGame, then onStartTurnBeforeMove; state StartTurnBeforeMove.
+  void StartGame();
+  // Continues a restored match at its saved phase, cross-checked with the
+  // moved flag so that it can always go on.
+  void ResumeGame();
+  // Connects CheckJail to onStartTurnBeforeMove (disconnected with the match).
+  void AutoSuscribeInternalGameEvents();
+  // Raises onMustPayJailBail when the actual player has exactly 1 jailed turn left.
+  void CheckJail(Game& game);
+  // A throw by `player` with the faces `dices` (at least one). Stores the sum
+  // first; returns false, changing nothing else and raising nothing, when the
+  // sum is outside the host's bounds, `player` is not on turn or has moved.
+  bool ThrowDice(Player& player, std::span<const std::int32_t> dices);
+  // A card's move of `amount` tiles forward for the actual player.
+  void CardMove(Player& player, std::int32_t amount);
+  // Draws the top card of deck `mode` for `owner` (refilling an empty deck
+  // from its shuffled discard pile) and raises onPlayerGetCard. A kept card
+  // goes to the owner's hand instead of the discard pile.
+  void OnPlayerGetCard(Player& owner, std::int32_t mode);
+  // A kept card leaves its holder's use: back onto its deck's discard pile.
+  void ReturnCardToDiscardPile(ObtainableCard& card);
+  // The host has shown the move and its landing.
+  void EndBeforeMove();
+  // Ends the actual player's turn (ignored before his move is over).
+  void EndTurn();
+  // Passes the turn to the next player who has not lost (called by EndTurn).
+  void NextPlayer();
+
+  // ---- Host operations (GameHostOperations.cpp); each refuses without any
+  // change or event when its precondition fails.
+  // Spends the trick dice only when the throw is accepted.
+  bool UseTrickDices(Player& player, std::span<const std::int32_t> dices);
+  void PayToExitJail(Player& player);
+  void UseOneTimeHalfPay(Player& occupier, std::int32_t cash, Player* owner);
+  void UseOneTimeFreeBuilding(Player& player, BuildingTile& tile);
+  bool Mortgage(Player& player, ObtainableTile& tile);
+  bool UnMortgage(Player& player, ObtainableTile& tile);
+  // Raises onPlayerMakesOffer; false for a trade of a player with himself.
+  bool Trade(std::shared_ptr<::Trade> trade);
+  void SetBankrupt(Player& bankruptPlayer);
+  // Raises onPlayerHasNegativeCash when the player's cash is below 0.
+  static void OnPlayerHasNegativeCash(Player& player);
+
+  // ---- Saved match (GameSave.cpp)
+  // Writes the match state into the kept board document and returns it.
+  nlohmann::ordered_json& SaveGame();
+
+  // ---- Events (GameEvents.cpp), class-wide, in declaration order.
+  static thread_local Event<Game&> onStartGame;
+  static thread_local Event<Game&> onStartTurnBeforeMove;
+  static thread_local Event<Game&> onDoubleDice;
+  static thread_local Event<Game&> onEndTurnBeforeMove;
+  static thread_local Event<Game&> onStartTurnAfterMove;
+  static thread_local Event<Game&> onEndTurnAfterMove;
+  static thread_local Event<Game&, const PlayerActions&, ObtainableTile&> onEmptyObtainable;
+  static thread_local Event<Game&, Player&, ObtainableTile&, std::int32_t> onTileBought;
+  static thread_local Event<Game&, Investment&> onTileInvested;
+  static thread_local Event<const std::shared_ptr<Auction>&, Player&> onAuctionStarted;
+  static thread_local Event<Player&> onAuctionPlayerTurnStarted;
+  static thread_local Event<Player&> onAuctionPlayerTurnEnded;
+  // The winner is null when nobody was left to win (the tile stays unowned).
+  static thread_local Event<Player*, ObtainableTile&, std::int32_t> onAuctionEnded;
+  static thread_local Event<Player&, Player&, std::int32_t, ObtainableTile&> onPayRent;
+  static thread_local Event<Player&, std::int32_t> onPaySalary;
+  static thread_local Event<Player&, std::int32_t> onPaySalaryLanded;
+  static thread_local Event<Player&> onJailed;
+  static thread_local Event<Game&> onFailedToExitJail;
+  static thread_local Event<Game&> onSuccessToExitJail;
+  static thread_local Event<Player&, std::int32_t> onPlayerGainsMoney;
+  static thread_local Event<Player&, Player&, std::int32_t, ObtainableTile&> onPayCompany;
+  static thread_local Event<Player&, std::int32_t, TaxTile&> onPayTax;
+  static thread_local Event<Game&, Player&, const std::shared_ptr<SemaphoreAction>&> onSemaphore;
+  static thread_local Event<Game&, Player&, const std::shared_ptr<RouletteResultAction>&> onRoulette;
+  static thread_local Event<Player&, RouletteResult, std::int32_t> onRouletteResult;
+  static thread_local Event<Player&, RouletteResultAction&, std::int32_t, std::int32_t> onRouletteDoubleBid;
+  static thread_local Event<Player&, ObtainableTile&> onGetPropertyCard;
+  static thread_local Event<Player&, ObtainableTile&, std::int32_t> onLoseInvestment;
+  static thread_local Event<Player&, ObtainableTile&, std::int32_t> onBuyOtherPlayerInvestment;
+  static thread_local Event<Player&, Card&> onPlayerGetCard;
+  static thread_local Event<const std::shared_ptr<::Trade>&> onPlayerMakesOffer;
+  static thread_local Event<const std::shared_ptr<::Trade>&> onPlayerAcceptsOffer;
+  static thread_local Event<const std::shared_ptr<::Trade>&> onPlayerRefusesOffer;
+  static thread_local Event<Player&, ObtainableTile&, std::int32_t> onPlayerMortgaged;
+  static thread_local Event<Player&, ObtainableTile&, std::int32_t> onPlayerUnmortaged;
+  static thread_local Event<Player&, Player&, std::int32_t> onPlayerPaysAnotherPlayer;
+  static thread_local Event<Player&> onPlayerBankrupt;
+  static thread_local Event<Player&> onPlayerHasNegativeCash;
+  static thread_local Event<Game&> onEndGame;
+  static thread_local Event<Tile&> onNothingHappens;
+  static thread_local Event<FreeParkingTile&> onNothingHappensFreeParking;
+  static thread_local Event<BuildingTile&> onNothingHappensBuildingTile;
+  static thread_local Event<CompanyTile&> onNothingHappensCompanyTile;
+  static thread_local Event<JailTile&> onNothingHappensJailTile;
+  static thread_local Event<Game&> onMustPayJailBail;
+  static thread_local Event<Game&, Player&, ObtainableCard&> onJailCardUsed;
+  static thread_local Event<const std::vector<ObtainableTile*>&, Player&> onPlayerGetsTilesFromBankrupt;
+  static thread_local Event<Player&> onJailedForDoubleDice;
+  static thread_local Event<Game&> onIaThrowDices;
+  static thread_local Event<IAPlayer&, const Constructions&, std::int32_t> onIaBuilt;
+  static thread_local Event<IAPlayer&, std::int32_t> onIaAuctionBid;
+  static thread_local Event<IAPlayer&> onIaAuctionForfeit;
+  static thread_local Event<IAPlayer&> onIaAuctionPass;
+  static thread_local Event<IAPlayer&> onIaPaysToExitJail;
+  static thread_local Event<const std::shared_ptr<BuyTileAction>&, IAPlayer&> onIaBuyTile;
+  static thread_local Event<const std::shared_ptr<StartAuctionAction>&, IAPlayer&> onIaStartAuction;
+  static thread_local Event<IAPlayer&> onIaEndTurn;
+
+  // Empties the listener lists of all 57 events (not the auctions' own).
+  static void UnSuscribeEventFromGame();
+
+  // Raisers: each raises its event with this match where the event carries one.
+  // Raises onEmptyObtainable, then sets the state EmptyObtainable.
+  void LandedOnEmptyObtainableTile(const PlayerActions& playerActions, ObtainableTile& tile);
+  // Raises onTileBought, then sets the state StartTurnAfterMove.
+  void OnTileBought(Player& player, ObtainableTile& tile, std::int32_t amount);
+  // Raises onTileInvested, then sets the state StartTurnAfterMove.
+  void OnTileInvested(Investment& investment);
+  void OnPayRent(Player& occupier, Player& owner, std::int32_t rent, ObtainableTile& tile);
+  void OnPaySalary(Player& player, std::int32_t salary);
+  void OnPaySalaryLanded(Player& player, std::int32_t salary);
+  // Sets the moved flag, then raises onJailed.
+  void OnJailed(Player& player);
+  void OnPlayerGainsMoney(Player& player, std::int32_t amount);
+  void OnPayCompany(Player& occupier, Player& owner, std::int32_t amount, ObtainableTile& tile);
+  void OnPayTax(Player& player, std::int32_t amount, TaxTile& taxTile);
+  void OnSemaphore(Player& player, const std::shared_ptr<SemaphoreAction>& action);
+  void OnRoulette(Player& player, const std::shared_ptr<RouletteResultAction>& action);
+  void OnRouletteResult(Player& player, RouletteResult result, std::int32_t amount);
+  void OnRouletteDoubleBid(Player& player, RouletteResultAction& action, std::int32_t amount, std::int32_t multiplier);
+  void OnGetPropertyCard(Player& player, ObtainableTile& tile);
+  void OnLoseInvestment(Player& owner, ObtainableTile& tile, std::int32_t amount);
+  void OnBuyOtherPlayerInvestment(Player& owner, ObtainableTile& tile, std::int32_t amount);
+  void OnPlayerAcceptsOffer(const std::shared_ptr<::Trade>& trade);
+  void OnPlayerRefusesOffer(const std::shared_ptr<::Trade>& trade);
+  void OnPlayerPaysAnotherPlayer(Player& payer, Player& receiver, std::int32_t cash);
+  void OnPlayerBankrupt(Player& player);
+  void OnNothindHappens(Tile& tile);
+  void OnNothingHappensFreeParking(FreeParkingTile& freeParkingTile);
+  void OnNothingHappensBuildingTile(BuildingTile& buildingTile);
+  void OnNothingHappensCompanyTile(CompanyTile& companyTile);
+  void OnNothingHappensJailTile(JailTile& jailTile);
+  void OnJailCardUsed(Player& player, ObtainableCard& card);
+  void OnIaThrowDices();
+  void OnIaBuilt(IAPlayer& iaPlayer, const Constructions& constructions, std::int32_t amountOfCash);
+  void OnIAAuctionBid(IAPlayer& iaPlayer, std::int32_t cash);
+  void OnIAAuctionForfeit(IAPlayer& iaPlayer);
+  void OnIAAuctionPass(IAPlayer& iaPlayer);
+  void OnIaPaysToExitJail(IAPlayer& iaPlayer);
+  void OnIaBuyTile(const std::shared_ptr<BuyTileAction>& buyTileAction, IAPlayer& iaPlayer);
+  void OnIaStartAuction(const std::shared_ptr<StartAuctionAction>& startAuctionAction, IAPlayer& iaPlayer);
+  void OnIaEndTurn(IAPlayer& iaPlayer);
+
+  // Installs a new auction: it becomes the running auction, the relays are
+  // connected to its events, and onAuctionStarted is raised with it and its
+  // first bidder. While another auction runs, the tile waits in the queue.
+  void SetStartedAuction(std::shared_ptr<Auction> auction);
+  // Relays of the running auction's events.
+  void OnAuctionStarted(const std::shared_ptr<Auction>& auction, Player& auctionActualPlayer);
+  void OnAuctionPlayerTurnStarted(Player& auctionActualPlayer);
+  void OnAuctionPlayerTurnEnded(Player& auctionActualPlayer);
+  // Bank pot up by the bid, relays disconnected, onAuctionEnded, state
+  // StartTurnAfterMove, then the next queued tile's auction if any.
+  void OnAuctionEnded(Player* auctionWinner, ObtainableTile& tile, std::int32_t bid);
+
+ private:
+  // Walks `steps` tiles from `from` for `mover`, running each tile's actions
+  // (landed on the last step); returns the last tile reached.
+  Tile* Walk(Player& mover, Tile& from, std::int32_t steps);
+  // Starts the auction of the queue's first tile when none runs.
+  void StartNextQueuedAuction();
+  std::vector<Player*> PlayersInMatch() const;
+
+  static thread_local bool loading;
+
+  Players players;
+  std::vector<Player*> lostPlayers;
+  std::vector<std::unique_ptr<Tile>> board;
+  std::vector<std::unique_ptr<Neighbor>> neighbors;
+  std::vector<std::unique_ptr<Card>> cards;  // every card of every deck
+  std::vector<std::vector<Card*>> normalCards;
+  std::vector<std::vector<Card*>> usedNormalCards;
+  std::vector<Card*> investmentCards;
+  std::vector<Card*> usedInvestmentCards;
+  std::map<TileType, TileBuilder> tileBuilder;
+  std::map<CardType, CardBuilder> cardBuilder;
+  std::unordered_map<std::string, Tile*> tilesById;
+  std::unordered_map<std::string, Card*> cardsById;
+  std::unordered_map<const Card*, std::int32_t> cardModes;  // deck index of each normal card
+  std::int32_t actualPlayerIndex = 0;
+  Player* actualPlayer = nullptr;
+  std::int32_t actualDices = 0;
+  bool actualPlayerMoved = false;
+  bool actualLandedTileOnAuction = false;
+  std::shared_ptr<Auction> actualAuction;
+  GameConfig config;
+  std::int32_t taxesPayed = 0;
+  std::int32_t bankPayed = 0;
+  std::int32_t amountTurnsPlayedByActualPlayer = 0;
+  std::int32_t actualTurnsWithoutAutoAuction = 0;
+  GameState gameState = GameState::StartTurnBeforeMove;
+  nlohmann::ordered_json json;
+  std::vector<ObtainableTile*> auctionQueue;  // empty: no queue
+  std::int32_t housesBuilded = 0;
+  bool endGameRaised = false;
+
+  GameHost& host;
+  std::unique_ptr<RandomSource> random;
+  Event<Game&>::Connection checkJailConnection;
+  Event<Player&>::Connection auctionTurnStartedConnection;
+  Event<Player&>::Connection auctionTurnEndedConnection;
+  Event<Player*, ObtainableTile&, std::int32_t>::Connection auctionEndedConnection;
+  Event<const std::shared_ptr<Auction>&, Player&>::Connection auctionStartedConnection;
+};

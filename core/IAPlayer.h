@@ -1,0 +1,88 @@
+// A seat played by the computer. It decides by fixed rules with random draws
+// (through the match's random source) and never acts on the board itself:
+// each decision is a direct call into the rules (mortgage, build, trade,
+// bankruptcy) or a request to the host through one of the match's onIa...
+// events, after which the host resumes it with OnStartTurnBeforeMove or
+// OnStartTurnAfterMove (IAIsBeforeMove tells which).
+//
+// Every handler except OnAuctionPlayerTurnStarted defers its work to the end
+// of the frame through the match's host (GameHost::DelayedMethod); a deferred
+// decision that outlives this player does nothing.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Event.h"
+#include "Neighbor.h"
+#include "Actions/PlayerActions/PlayerAction.h"
+#include "Player.h"
+
+class Auction;
+class Trade;
+
+class IAPlayer : public Player {
+ public:
+  IAPlayer(std::string name, std::int32_t cash, std::int32_t colorType);
+  explicit IAPlayer(const DocumentReader& element);
+  ~IAPlayer() override;
+
+  // Subscribes, in this order: onStartTurnBeforeMove, onStartTurnAfterMove,
+  // onEmptyObtainable, onAuctionStarted, onAuctionPlayerTurnStarted,
+  // onAuctionEnded, onPlayerMakesOffer (disconnected with the player).
+  void SuscribeEvents();
+
+  // Turn decisions (deferred to the end of the frame).
+  void OnStartTurnBeforeMove(Game& game);
+  void OnStartTurnAfterMove(Game& game);
+  // Buys when its cash covers the price, else asks for the auction.
+  void OnEmptyObtainable(Game& game, const PlayerActions& playerActions, ObtainableTile& tile);
+
+  // Auctions: the limit is set when one starts (deferred); a bid is decided
+  // at once, inside the turn event.
+  void OnAuctionStart(const std::shared_ptr<Auction>& auction, Player& actualPlayer);
+  void OnAuctionPlayerTurnStarted(Player& player);
+  void OnAuctionEnded(Player* winner, ObtainableTile& tile, std::int32_t bid);
+
+  // Judges a trade addressed to it (deferred).
+  void OnPlayerMakesOffer(const std::shared_ptr<Trade>& trade);
+  // Raises money for a debt, one property per call (not subscribed).
+  void OnPlayerHasNegativeCash(Player& player);
+
+  // Some property of it lies in a group where another tile has a live owner.
+  bool CanNegotiate() const;
+  // It owns a street whose whole group it owns.
+  bool CanAdministrate() const;
+  bool IAIsBeforeMove() const { return iaIsBeforeMove; }
+
+  // Dealings, run inside the turn decisions.
+  void Negotiate(Game& game, bool beforeMove);
+  void Administrate(Game& game);
+  void SellSomething(Game& game);
+
+  const std::shared_ptr<Auction>& GetActualAuction() const { return actualAuction; }
+  std::int32_t GetActualAuctionMaxBid() const { return actualAuctionMaxBid; }
+
+ private:
+  std::int32_t probNegotiationBeforeMove = 10;
+  std::int32_t probAdminBeforeMove = 10;
+  std::int32_t probOfOfferingTileInNegotiation = 50;
+  std::int32_t probOfBiddingTileInAuction = 20;
+  std::int32_t minDifferenceInPriceWhenNegotiating = -5;
+  std::int32_t maxDifferenceInPriceWhenNegotiating = 30;
+  std::int32_t maxDifferenceInPriceWhenAuctioning = 20;
+  std::shared_ptr<Auction> actualAuction;
+  std::int32_t actualAuctionMaxBid = 0;
+  bool iaIsBeforeMove = true;
+
+  // Deferred decisions hold a weak reference to this token and do nothing
+  // once it is gone.
+  std::shared_ptr<IAPlayer*> alive = std::make_shared<IAPlayer*>(this);
+  Event<Game&>::Connection startTurnBeforeMoveConnection;
+  Event<Game&>::Connection startTurnAfterMoveConnection;
+  Event<Game&, const PlayerActions&, ObtainableTile&>::Connection emptyObtainableConnection;
+  Event<const std::shared_ptr<Auction>&, Player&>::Connection auctionStartedConnection;
+  Event<Player&>::Connection auctionPlayerTurnStartedConnection;
+  Event<Player*, ObtainableTile&, std::int32_t>::Connection auctionEndedConnection;
+  Event<const std::shared_ptr<Trade>&>::Connection playerMakesOfferConnection;
+};

@@ -1,0 +1,47 @@
+// A group of tiles that belong together: a colour group of streets or the
+// company group. It answers who owns it and carries out building requests
+// under the even-building rule.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+class Game;
+class Player;
+class Tile;
+
+// A building request: street -> the number of buildings it should carry after
+// building (a target, not an addition). CanBuild and Build change it in place.
+using Constructions = std::map<const Tile*, std::int32_t>;
+
+class Neighbor {
+ public:
+  // Stores both and points every listed tile's group at this one.
+  Neighbor(std::string id, std::vector<Tile*> tiles);
+  Neighbor(const Neighbor&) = delete;
+  Neighbor& operator=(const Neighbor&) = delete;
+
+  const std::string& GetId() const { return id; }
+  const std::vector<Tile*>& GetTiles() const { return tiles; }
+
+  // Every tile is a property owned by `player` (an empty group: true).
+  bool IsOwner(const Player& player) const;
+  // How many of the group's properties `player` owns.
+  std::int32_t AmountOwnedBy(const Player& player) const;
+  // Validates and evens `constructions` in place (a street's request is cut
+  // to its maximum; two streets never differ by more than one building).
+  // False when refused: a street of the group missing from the request, a
+  // tile that is not a street, or a group the player does not own entirely.
+  bool CanBuild(const Player& player, Constructions& constructions, std::int32_t constructionPrice) const;
+  // Builds what CanBuild accepts, charges the buildings actually added (bank
+  // pot up, onPlayerGainsMoney with minus the total) and leaves in
+  // `constructions` the number added per street. False and no change when
+  // CanBuild refuses.
+  bool Build(Game& game, Player& player, Constructions& constructions, std::int32_t constructionPrice) const;
+
+ private:
+  std::string id;
+  std::vector<Tile*> tiles;
+};

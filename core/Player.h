@@ -1,0 +1,133 @@
+// One seat of a match: name, cash, seat colour, position, holdings (properties,
+// kept cards, investments), jail state, the three one-time bonus powers, whether
+// it has lost and the creditor of its last rent or company fee. A plain data
+// object: the rules change it. The computer player (IAPlayer) derives from it
+// and overrides none of its virtual operations.
+//
+// Ownership: the match owns its players; a player only points at the tiles,
+// cards and match it belongs to. Investments are shared with the tile that
+// carries them. AddTile does not set the tile's owner: callers set both.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ColorType.h"
+
+class DocumentReader;
+class Game;
+class IAPlayer;
+class Investment;
+class ObtainableCard;
+class ObtainableTile;
+class PlayerAction;
+class Tile;
+
+class Player {
+ public:
+  // A new seat (position, match and bonuses are filled in by the match).
+  Player(std::string name, std::int32_t cash, std::int32_t colorType);
+  // Restores a saved player element: "name" (double quotes removed), "cash",
+  // "color", "jailedTurns", the three bonus flags and "lost"; holdings empty.
+  explicit Player(const DocumentReader& element);
+  virtual ~Player() = default;
+  Player(const Player&) = delete;
+  Player& operator=(const Player&) = delete;
+
+  // Sets playerColor from colorType (1 yellow, 2 green, 3 gray, else red).
+  virtual void SetColor();
+  // The saved player element: "cash", "name", "ownedTiles", "jailedTurns",
+  // "actualPosition", "ownedCards", the three bonus flags, "color", "lost".
+  virtual nlohmann::ordered_json GetJson() const;
+  virtual std::int32_t GetColorType() const;
+  virtual bool HasLost() const;
+  virtual void SetLost(bool lost);
+  virtual void SetGame(Game& game);
+  virtual RgbaColor GetPlayerColor() const;
+  virtual bool CanUseFreeBuilding() const;
+  virtual bool CanUseOneTimeHalfPay() const;
+  virtual bool CanUseTrickDices() const;
+  virtual void SetCanUseFreeBuilding(bool value);
+  virtual void SetCanUseOneTimeHalfPay(bool value);
+  virtual void SetCanUseTrickDices(bool value);
+  virtual const std::string& GetName() const;
+  // Adds the amount (saturating at the 32-bit range); whenever the result is
+  // below 0 raises the class-wide negative-cash notice (also for a change of
+  // 0 while in debt). Needs no match: the notice is class-wide.
+  virtual void AddCash(std::int32_t cash);
+  virtual std::int32_t GetCash() const;
+  virtual void AddTile(ObtainableTile& tile);
+  // Removes the tile when held; otherwise nothing.
+  virtual void RemoveTile(ObtainableTile& tile);
+  // Owned tiles whose group this player does not own entirely (a tile with
+  // no group counts as uncompleted).
+  virtual std::int32_t GetAmountUncompletedNeighbors() const;
+  // Owned tiles that lie in entirely owned groups (tiles, not groups).
+  virtual std::int32_t GetAmountCompletedNeighbors() const;
+  virtual bool IsJailed() const;
+  virtual void SetJailed(std::int32_t jailedTurns);
+  virtual std::int32_t GetJailedTurns() const;
+  virtual void SetTravelThroughCompanies();
+  virtual void DisableTravelThroughCompanies();
+  virtual Tile* GetPosition() const;
+  virtual void SetPosition(Tile* tile);
+  // Always empty: a player offers no actions of his own.
+  virtual std::vector<std::unique_ptr<PlayerAction>> GetActions(Game& game);
+  virtual const std::vector<ObtainableTile*>& GetOwnedTiles() const;
+  virtual const std::vector<std::shared_ptr<Investment>>& GetOwnedInvestments() const;
+  virtual bool HasInvestments() const;
+  virtual void AddInvestment(std::shared_ptr<Investment> investment);
+  virtual void RemoveInvestment(const Investment& investment);
+  virtual const std::vector<ObtainableCard*>& GetCards() const;
+  virtual void AddCard(ObtainableCard& card);
+  // Removes the first occurrence.
+  virtual void RemoveCard(ObtainableCard& card);
+
+  void SetDebtCollector(Player* player);
+  Player* GetDebtCollector() const;
+  void SetDebtCollectorIsPlayer();
+  void UnsetDebtCollectorIsPlayer();
+  bool GetDebtCollectorIsPlayer() const;
+  // Re-reads "color", "jailedTurns", the three bonus flags and "lost".
+  void UpdateFromSave(const DocumentReader& element);
+
+  // The match this player was placed in (null before).
+  Game* GetGame() const { return game; }
+  bool GetTravelThroughCompanies() const { return travelThroughCompanies; }
+  std::int32_t GetTurnsByRound() const { return turnsByRound; }
+  void SetTurnsByRound(std::int32_t turns) { turnsByRound = turns; }
+  // True for a computer player.
+  bool IsIA() const { return isIa; }
+  IAPlayer* AsIA();
+
+ protected:
+  // For IAPlayer: the same constructors, marked as a computer seat.
+  struct ComputerSeat {};
+  Player(ComputerSeat, std::string name, std::int32_t cash, std::int32_t colorType);
+  Player(ComputerSeat, const DocumentReader& element);
+
+ private:
+  std::int32_t cash = 0;
+  std::string name;
+  std::vector<ObtainableTile*> ownedTiles;
+  std::vector<std::shared_ptr<Investment>> ownedInvestments;
+  bool travelThroughCompanies = false;
+  std::int32_t jailedTurns = 0;
+  Tile* actualposition = nullptr;
+  std::vector<ObtainableCard*> ownedCards;
+  bool canUseFreeBuilding = false;
+  bool canUseOneTimeHalfPay = false;
+  bool canUseTrickDices = false;
+  RgbaColor playerColor;
+  std::int32_t colorType = 0;
+  Game* game = nullptr;
+  bool lost = false;
+  Player* debtCollector = nullptr;
+  bool debtCollectorIsPlayer = false;
+  std::int32_t turnsByRound = 0;
+  bool isIa = false;
+};

@@ -1,0 +1,11 @@
+// The free-parking corner: stopping on it pays out by the free-parking rule.
+#pragma once
+
+#include "Tiles/Tile.h"
+
+class FreeParkingTile : public Tile {
+ public:
+  explicit FreeParkingTile(const DocumentReader& element) : Tile(element, TileType::Free) {}
+
+  TileActions GetActions(Game& game, bool landed) override;
+};

@@ -1,0 +1,11 @@
+// The jail corner: stopping on it is a visit.
+#pragma once
+
+#include "Tiles/Tile.h"
+
+class JailTile : public Tile {
+ public:
+  explicit JailTile(const DocumentReader& element) : Tile(element, TileType::Jail) {}
+
+  TileActions GetActions(Game& game, bool landed) override;
+};

@@ -1,0 +1,53 @@
+// A property that can be bought, mortgaged, rented and invested in: the base
+// of streets and companies.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Tiles/Tile.h"
+
+class Investment;
+class Player;
+
+class ObtainableTile : public Tile {
+ public:
+  // Reads "price", "mortgage", "investmentPrice" and "isMortgaged" besides the common keys.
+  ObtainableTile(const DocumentReader& element, TileType tileType);
+
+  TileActions GetActions(Game& game, bool landed) override = 0;
+  virtual std::int32_t GetPrice() const;
+  // The mortgage value: what lifting the mortgage costs.
+  virtual std::int32_t GetMortgagePrice() const;
+  // What a mortgage would pay, changing nothing.
+  virtual std::int32_t GetFullMortgagePrice() const;
+  // What a mortgage pays; a street also sells its group's buildings here.
+  virtual std::int32_t GetMortgage();
+  virtual bool IsMortgaged() const;
+  virtual void UnMortgage();
+  virtual void SetMortgaged();
+  virtual std::int32_t GetInvestmentPrice() const;
+  // Clears the investment and records the new owner (null: the bank). A
+  // street first clears its group's buildings while the match's host holds a
+  // match and no match is loading.
+  virtual void SetOwner(Game& game, Player* player);
+  // The rent or fee the landing player pays.
+  virtual std::int32_t GetRent(Game& game) const = 0;
+
+  Player* GetOwner() const { return owner; }
+  // True while no investment is placed.
+  bool CanInvest() const { return investment == nullptr; }
+  void SetInvestment(std::shared_ptr<Investment> newInvestment);
+  const std::shared_ptr<Investment>& GetInvestment() const { return investment; }
+
+  ObtainableTile* AsObtainable() override { return this; }
+  const ObtainableTile* AsObtainable() const override { return this; }
+
+ protected:
+  std::int32_t price;
+  std::int32_t mortgage;
+  bool isMortgaged;
+  std::int32_t investmentPrice;
+  Player* owner = nullptr;
+  std::shared_ptr<Investment> investment;
+};

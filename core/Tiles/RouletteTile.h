@@ -1,0 +1,11 @@
+// The roulette square: stopping on it hands the player to the roulette.
+#pragma once
+
+#include "Tiles/Tile.h"
+
+class RouletteTile : public Tile {
+ public:
+  explicit RouletteTile(const DocumentReader& element) : Tile(element, TileType::Roulette) {}
+
+  TileActions GetActions(Game& game, bool landed) override;
+};

@@ -1,0 +1,57 @@
+// A square of the board ring, built from one tile element of the board
+// document. During a walk the match asks every tile it passes for its actions
+// (landed false) and the last one with landed true, and runs them in order.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Tiles/TileType.h"
+
+class BuildingTile;
+class DocumentReader;
+class Game;
+class Neighbor;
+class ObtainableTile;
+class TileAction;
+
+using TileActions = std::vector<std::unique_ptr<TileAction>>;
+
+class Tile {
+ public:
+  // Reads "id" and "image" and "title" (printed text, double quotes removed).
+  Tile(const DocumentReader& element, TileType tileType);
+  virtual ~Tile() = default;
+  Tile(const Tile&) = delete;
+  Tile& operator=(const Tile&) = delete;
+
+  // A fresh list of the actions to run for the walking player.
+  virtual TileActions GetActions(Game& game, bool landed) = 0;
+
+  const std::string& GetId() const { return id; }
+  const std::string& GetImageId() const { return imageId; }
+  const std::string& GetTitleId() const { return titleId; }
+  TileType GetTileType() const { return tileType; }
+  Neighbor* GetNeighbor() const { return neighbor; }
+  void SetNeighbor(Neighbor* group) { neighbor = group; }
+
+  // The tile's index in the match's board (set by the match when it builds the ring).
+  std::int32_t GetBoardIndex() const { return boardIndex; }
+  void SetBoardIndex(std::int32_t index) { boardIndex = index; }
+
+  // This tile as a property or a street, null when it is none (no RTTI needed).
+  virtual ObtainableTile* AsObtainable() { return nullptr; }
+  virtual const ObtainableTile* AsObtainable() const { return nullptr; }
+  virtual BuildingTile* AsBuilding() { return nullptr; }
+  virtual const BuildingTile* AsBuilding() const { return nullptr; }
+
+ protected:
+  std::string id;
+  std::string imageId;
+  std::string titleId;
+  Neighbor* neighbor = nullptr;
+  TileType tileType;
+  std::int32_t boardIndex = -1;
+};

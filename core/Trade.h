@@ -1,0 +1,36 @@
+// A two-sided deal between two players, proposed with Game::Trade and
+// answered by the addressee with AcceptOffer or RefuseOffer. Held by
+// std::shared_ptr (make it with std::make_shared): the events hand the
+// shared trade on, so a deferred answer keeps it alive.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Offer.h"
+
+class Game;
+
+class Trade : public std::enable_shared_from_this<Trade> {
+ public:
+  Trade(Game& game, Offer fromPlayer, Offer toPlayer)
+      : fromPlayer(std::move(fromPlayer)), toPlayer(std::move(toPlayer)), game(game) {}
+
+  const Offer& GetFromPlayerOffer() const { return fromPlayer; }
+  const Offer& GetToPlayerOffer() const { return toPlayer; }
+
+  // The proposer's side goes to the addressee, then the other side back;
+  // then onPlayerAcceptsOffer.
+  void AcceptOffer();
+  // Raises onPlayerRefusesOffer; nothing changes hands.
+  void RefuseOffer();
+  // Moves one side: cash, then each tile (SetOwner), then each card.
+  void DoOwner(Player& oldOwner, Player& owner, const std::vector<ObtainableTile*>& tiles,
+               const std::vector<ObtainableCard*>& cards, std::int32_t cash);
+
+ private:
+  Offer fromPlayer;
+  Offer toPlayer;
+  Game& game;
+};
