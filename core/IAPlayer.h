@@ -8,6 +8,11 @@
 // Every handler except OnAuctionPlayerTurnStarted defers its work to the end
 // of the frame through the match's host (GameHost::DelayedMethod); a deferred
 // decision that outlives this player does nothing.
+//
+// It never asks for something the rules would refuse: as an auction's leader
+// it passes (onIaAuctionPass) instead of bidding against itself, before any
+// bid it bids at least 1 rather than ask for a withdrawal it may not make,
+// and it never offers negative cash in a trade.
 #pragma once
 
 #include <cstdint>
@@ -64,6 +69,22 @@ class IAPlayer : public Player {
   std::int32_t GetActualAuctionMaxBid() const { return actualAuctionMaxBid; }
 
  private:
+  // Runs `decision` on this player at the end of the frame, unless the
+  // player is gone by then.
+  template <typename Decision>
+  void Defer(Game& game, Decision decision);
+  // One turn decision: before the move (throw) or after it (end the turn).
+  void DecideTurn(Game& game, bool beforeMove);
+  // Resumes itself in the phase it was deciding in.
+  void Resume(Game& game);
+  // Uses the first jail card of its hand, or asks the host to pay the bail.
+  void LeaveJail(Game& game);
+  // Stores the auction and draws its limit for it.
+  void SetAuctionLimit(const std::shared_ptr<Auction>& auction);
+  void JudgeOffer(const std::shared_ptr<Trade>& trade);
+  void ProposeTrade(Game& game, bool beforeMove);
+  void MortgageOneProperty(Game& game);
+
   std::int32_t probNegotiationBeforeMove = 10;
   std::int32_t probAdminBeforeMove = 10;
   std::int32_t probOfOfferingTileInNegotiation = 50;
