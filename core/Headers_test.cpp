@@ -61,6 +61,7 @@
 #include "Cards/RouletteCard.h"
 #include "Cards/ThrowDicesCard.h"
 #include "ColorType.h"
+#include "CoreLog.h"
 #include "DocumentError.h"
 #include "DocumentReader.h"
 #include "Event.h"

@@ -1,0 +1,449 @@
+#include "IAPlayer.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "Actions/CardActions/CardAction.h"
+#include "Actions/PlayerActions/BuyTileAction.h"
+#include "Actions/PlayerActions/StartAuctionAction.h"
+#include "Auction.h"
+#include "Cards/Card.h"
+#include "Cards/ObtainableCard.h"
+#include "Game.h"
+#include "Offer.h"
+#include "Tiles/BuildingTile.h"
+#include "Tiles/ObtainableTile.h"
+#include "Trade.h"
+#include "Utils.h"
+
+namespace {
+
+std::int32_t ClampToInt32(std::int64_t value) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
+}
+
+// value x (percent + 100) / 100, multiplied first and truncated toward zero.
+std::int32_t ScaleByPercent(std::int32_t value, std::int32_t percent) {
+  return ClampToInt32(static_cast<std::int64_t>(value) * (percent + 100) / 100);
+}
+
+bool IsJailCard(const ObtainableCard& card) { return card.GetCardType() == CardType::Jail; }
+
+// What one side of a trade is worth to the computer player: the prices of its
+// properties, twice the bail for each jail card, and its cash.
+std::int64_t OfferValue(const Offer& offer, std::int32_t bail) {
+  std::int64_t value = offer.GetCash();
+  for (const ObtainableTile* tile : offer.GetTiles()) value += tile->GetPrice();
+  for (const ObtainableCard* card : offer.GetCards())
+    if (IsJailCard(*card)) value += 2 * static_cast<std::int64_t>(bail);
+  return value;
+}
+
+// The tiles of `tile`'s group that `player` does not own, `tile` left out.
+std::int32_t MissingInGroup(const Tile& tile, const Player& player) {
+  std::int32_t missing = 0;
+  for (const Tile* other : tile.GetNeighbor()->GetTiles()) {
+    if (other == &tile) continue;
+    const ObtainableTile* property = other->AsObtainable();
+    if (property == nullptr || property->GetOwner() != &player) ++missing;
+  }
+  return missing;
+}
+
+}  // namespace
+
+IAPlayer::IAPlayer(std::string name, std::int32_t cash, std::int32_t colorType)
+    : Player(ComputerSeat{}, std::move(name), cash, colorType) {}
+
+IAPlayer::IAPlayer(const DocumentReader& element) : Player(ComputerSeat{}, element) {}
+
+IAPlayer::~IAPlayer() = default;
+
+template <typename Decision>
+void IAPlayer::Defer(Game& game, Decision decision) {
+  std::weak_ptr<IAPlayer*> token = alive;
+  game.GetHost().DelayedMethod([token, decision = std::move(decision)]() mutable {
+    if (std::shared_ptr<IAPlayer*> self = token.lock()) decision(**self);
+  });
+}
+
+void IAPlayer::SuscribeEvents() {
+  startTurnBeforeMoveConnection = Game::onStartTurnBeforeMove.Connect([this](Game& game) { OnStartTurnBeforeMove(game); });
+  startTurnAfterMoveConnection = Game::onStartTurnAfterMove.Connect([this](Game& game) { OnStartTurnAfterMove(game); });
+  emptyObtainableConnection = Game::onEmptyObtainable.Connect(
+      [this](Game& game, const PlayerActions& actions, ObtainableTile& tile) { OnEmptyObtainable(game, actions, tile); });
+  auctionStartedConnection = Game::onAuctionStarted.Connect(
+      [this](const std::shared_ptr<Auction>& auction, Player& first) { OnAuctionStart(auction, first); });
+  auctionPlayerTurnStartedConnection =
+      Game::onAuctionPlayerTurnStarted.Connect([this](Player& player) { OnAuctionPlayerTurnStarted(player); });
+  auctionEndedConnection = Game::onAuctionEnded.Connect(
+      [this](Player* winner, ObtainableTile& tile, std::int32_t bid) { OnAuctionEnded(winner, tile, bid); });
+  playerMakesOfferConnection =
+      Game::onPlayerMakesOffer.Connect([this](const std::shared_ptr<Trade>& trade) { OnPlayerMakesOffer(trade); });
+}
+
+// ---- Turn decisions
+
+void IAPlayer::OnStartTurnBeforeMove(Game& game) {
+  Defer(game, [&game](IAPlayer& self) { self.DecideTurn(game, true); });
+}
+
+void IAPlayer::OnStartTurnAfterMove(Game& game) {
+  Defer(game, [&game](IAPlayer& self) { self.DecideTurn(game, false); });
+}
+
+void IAPlayer::Resume(Game& game) {
+  if (iaIsBeforeMove)
+    OnStartTurnBeforeMove(game);
+  else
+    OnStartTurnAfterMove(game);
+}
+
+void IAPlayer::DecideTurn(Game& game, bool beforeMove) {
+  if (&game.GetActualPlayer() != this || HasLost()) return;
+  iaIsBeforeMove = beforeMove;
+
+  if (GetCash() < 0) {
+    SellSomething(game);
+    return;
+  }
+  if (beforeMove && IsJailed() && GetJailedTurns() == 1) {
+    LeaveJail(game);
+    return;
+  }
+
+  // 0..10 trade, 11..20 build; a failed test does not fall through.
+  const std::int32_t draw = game.GetRandom().Range(0, 100);
+  if (draw <= probNegotiationBeforeMove) {
+    if (CanNegotiate()) {
+      Negotiate(game, beforeMove);
+      return;
+    }
+  } else if (draw <= probNegotiationBeforeMove + probAdminBeforeMove) {
+    if (CanAdministrate()) {
+      Administrate(game);
+      return;
+    }
+  }
+  if (beforeMove)
+    game.OnIaThrowDices();
+  else
+    game.OnIaEndTurn(*this);
+}
+
+void IAPlayer::LeaveJail(Game& game) {
+  const auto& cards = GetCards();
+  const auto jailCard = std::find_if(cards.begin(), cards.end(), [](const ObtainableCard* card) { return IsJailCard(*card); });
+  if (jailCard == cards.end()) {
+    game.OnIaPaysToExitJail(*this);
+    return;
+  }
+  ObtainableCard& card = **jailCard;
+  for (const auto& action : card.GetActions(game)) action->DoAction(game, *this);
+  game.OnJailCardUsed(*this, card);
+}
+
+void IAPlayer::OnEmptyObtainable(Game& game, const PlayerActions& playerActions, ObtainableTile& tile) {
+  Defer(game, [&game, playerActions, &tile](IAPlayer& self) {
+    if (&game.GetActualPlayer() != &self) return;
+    // The purchase when affordable and offered; otherwise the auction, which
+    // the list always holds, so the landing never waits for an answer.
+    if (self.GetCash() >= tile.GetPrice()) {
+      bool bought = false;
+      for (const auto& action : playerActions)
+        if (auto buy = std::dynamic_pointer_cast<BuyTileAction>(action)) {
+          game.OnIaBuyTile(buy, self);
+          bought = true;
+        }
+      if (bought) return;
+    }
+    for (const auto& action : playerActions)
+      if (auto auction = std::dynamic_pointer_cast<StartAuctionAction>(action)) game.OnIaStartAuction(auction, self);
+  });
+}
+
+bool IAPlayer::CanNegotiate() const {
+  for (const ObtainableTile* owned : GetOwnedTiles()) {
+    if (owned->GetNeighbor() == nullptr) continue;
+    for (const Tile* tile : owned->GetNeighbor()->GetTiles()) {
+      const ObtainableTile* property = tile->AsObtainable();
+      if (property == nullptr || property->GetOwner() == nullptr) continue;
+      if (property->GetOwner() != this && !property->GetOwner()->HasLost()) return true;
+    }
+  }
+  return false;
+}
+
+bool IAPlayer::CanAdministrate() const {
+  return std::any_of(GetOwnedTiles().begin(), GetOwnedTiles().end(), [this](const ObtainableTile* tile) {
+    return tile->AsBuilding() != nullptr && tile->GetNeighbor() != nullptr && tile->GetNeighbor()->IsOwner(*this);
+  });
+}
+
+// ---- Auctions
+
+void IAPlayer::OnAuctionStart(const std::shared_ptr<Auction>& auction, Player&) {
+  Game& game = auction->GetGame();
+  Defer(game, [auction](IAPlayer& self) {
+    // Its first turn may already have drawn the limit for this auction.
+    if (self.actualAuction != auction) self.SetAuctionLimit(auction);
+  });
+}
+
+void IAPlayer::SetAuctionLimit(const std::shared_ptr<Auction>& auction) {
+  actualAuction = auction;
+  const std::int32_t margin = auction->GetGame().GetRandom().Range(0, maxDifferenceInPriceWhenAuctioning);
+  actualAuctionMaxBid = ScaleByPercent(auction->GetTile().GetPrice(), margin);
+}
+
+void IAPlayer::OnAuctionEnded(Player*, ObtainableTile& tile, std::int32_t) {
+  Game* game = GetGame();
+  if (game == nullptr) return;
+  Defer(*game, [&tile](IAPlayer& self) {
+    // Only the auction that ended: a queued one may already be running.
+    if (self.actualAuction == nullptr || &self.actualAuction->GetTile() != &tile) return;
+    self.actualAuction.reset();
+    self.actualAuctionMaxBid = 0;
+  });
+}
+
+void IAPlayer::OnAuctionPlayerTurnStarted(Player& player) {
+  if (&player != this || GetGame() == nullptr) return;
+  Game& game = *GetGame();
+  // The turn belongs to the match's running auction; when the host opened
+  // the bidding before this player's deferred start ran, draw the limit now.
+  const std::shared_ptr<Auction> auction = game.GetActualAuction();
+  if (auction == nullptr) return;
+  if (actualAuction != auction) SetAuctionLimit(auction);
+
+  // As the leader it would only bid against itself.
+  if (auction->HasBids() && auction->HasBiggestBid(*this)) {
+    game.OnIAAuctionPass(*this);
+    return;
+  }
+
+  RandomSource& random = game.GetRandom();
+  const std::int32_t highest = auction->GetMinBid();
+  const std::int32_t cash = GetCash();
+  std::int32_t bid;
+  if (highest == 0)
+    bid = ClampToInt32(static_cast<std::int64_t>(static_cast<float>(auction->GetTile().GetPrice()) * 0.1f) + 1);
+  else
+    bid = ClampToInt32(static_cast<std::int64_t>(static_cast<double>(highest) * random.Range(1.1f, 1.2f)) + 1);
+
+  if (bid <= actualAuctionMaxBid && bid < cash) {
+    game.OnIAAuctionBid(*this, bid);
+    return;
+  }
+  if (random.Range(0, 100) <= probOfBiddingTileInAuction && bid < cash) {
+    game.OnIAAuctionBid(*this, bid);
+    return;
+  }
+  if (bid > cash && highest < cash / 2) {
+    game.OnIAAuctionBid(*this, cash / 2);
+    return;
+  }
+  // Before any bid a withdrawal is refused while it has cash: bid what it can.
+  if (!auction->HasBids() && cash >= 1) {
+    game.OnIAAuctionBid(*this, std::max(1, std::min(bid, cash / 2)));
+    return;
+  }
+  game.OnIAAuctionForfeit(*this);
+}
+
+// ---- Trades
+
+void IAPlayer::OnPlayerMakesOffer(const std::shared_ptr<Trade>& trade) {
+  if (&trade->GetToPlayerOffer().GetPlayer() != this || GetGame() == nullptr) return;
+  Defer(*GetGame(), [trade](IAPlayer& self) { self.JudgeOffer(trade); });
+}
+
+void IAPlayer::JudgeOffer(const std::shared_ptr<Trade>& trade) {
+  Game& game = *GetGame();
+  const std::int32_t bail = game.GetGameConfig().GetJailBail();
+  const std::int64_t receive = OfferValue(trade->GetFromPlayerOffer(), bail);
+  const std::int64_t give = OfferValue(trade->GetToPlayerOffer(), bail);
+  const std::int32_t margin =
+      game.GetRandom().Range(minDifferenceInPriceWhenNegotiating, maxDifferenceInPriceWhenNegotiating);
+  if (give + margin * give / 100 < receive)
+    trade->AcceptOffer();
+  else
+    trade->RefuseOffer();
+}
+
+void IAPlayer::Negotiate(Game& game, bool beforeMove) {
+  Defer(game, [&game, beforeMove](IAPlayer& self) { self.ProposeTrade(game, beforeMove); });
+}
+
+void IAPlayer::ProposeTrade(Game& game, bool beforeMove) {
+  iaIsBeforeMove = beforeMove;
+  // Tiles of other live players in the groups of its properties (repeats kept),
+  // narrowed to those that leave the fewest tiles of their group missing.
+  std::vector<ObtainableTile*> candidates;
+  std::int32_t fewestMissing = std::numeric_limits<std::int32_t>::max();
+  for (const ObtainableTile* owned : GetOwnedTiles()) {
+    if (owned->GetNeighbor() == nullptr) continue;
+    for (Tile* tile : owned->GetNeighbor()->GetTiles()) {
+      ObtainableTile* property = tile->AsObtainable();
+      if (property == nullptr || property == owned) continue;
+      const Player* owner = property->GetOwner();
+      if (owner == nullptr || owner == this || owner->HasLost()) continue;
+      const std::int32_t missing = MissingInGroup(*property, *this);
+      if (missing < fewestMissing) {
+        fewestMissing = missing;
+        candidates.clear();
+      }
+      if (missing == fewestMissing) candidates.push_back(property);
+    }
+  }
+  if (candidates.empty()) {
+    Resume(game);
+    return;
+  }
+  RandomSource& random = game.GetRandom();
+  ObtainableTile& target = *candidates[static_cast<std::size_t>(random.Range(0, static_cast<std::int32_t>(candidates.size())))];
+
+  const std::int32_t difference = random.Range(-maxDifferenceInPriceWhenNegotiating, maxDifferenceInPriceWhenNegotiating);
+  const std::int32_t offeringTiles = random.Range(0, 100);
+  std::int64_t value = ScaleByPercent(target.GetPrice(), difference);
+
+  std::vector<ObtainableTile*> tiles;
+  if (offeringTiles < probOfOfferingTileInNegotiation) {
+    for (ObtainableTile* owned : GetOwnedTiles()) {
+      if (owned->GetNeighbor() == target.GetNeighbor()) continue;
+      if (owned->GetPrice() <= value) {
+        tiles.push_back(owned);
+        value -= owned->GetPrice();
+      }
+    }
+  }
+  const std::int64_t twoBails = 2 * static_cast<std::int64_t>(game.GetGameConfig().GetJailBail());
+  std::vector<ObtainableCard*> cards;
+  if (value >= twoBails) {
+    for (ObtainableCard* card : GetCards()) {
+      if (!IsJailCard(*card)) continue;
+      cards.push_back(card);
+      value -= twoBails;
+    }
+  }
+  // The jail cards can take the value below zero: an offer never gives negative cash.
+  const std::int32_t cash = value > 0 && GetCash() >= value + twoBails ? ClampToInt32(value) : 0;
+
+  if (tiles.empty() && cards.empty() && cash == 0) {
+    Resume(game);
+    return;
+  }
+  Player& owner = *target.GetOwner();
+  auto trade = std::make_shared<Trade>(game, Offer(*this, std::move(tiles), std::move(cards), cash),
+                                       Offer(owner, {&target}, {}, 0));
+  if (!game.Trade(trade)) Resume(game);
+}
+
+// ---- Building
+
+void IAPlayer::Administrate(Game& game) {
+  for (ObtainableTile* owned : GetOwnedTiles())
+    if (owned->IsMortgaged() && owned->GetMortgagePrice() < GetCash()) game.UnMortgage(*this, *owned);
+
+  std::vector<Neighbor*> groups;
+  for (const ObtainableTile* owned : GetOwnedTiles()) {
+    Neighbor* group = owned->GetNeighbor();
+    if (owned->AsBuilding() == nullptr || group == nullptr || !group->IsOwner(*this)) continue;
+    if (std::find(groups.begin(), groups.end(), group) == groups.end()) groups.push_back(group);
+  }
+  if (groups.empty()) {
+    Resume(game);
+    return;
+  }
+  const Neighbor& group = *groups[static_cast<std::size_t>(game.GetRandom().Range(0, static_cast<std::int32_t>(groups.size())))];
+
+  const std::int32_t housesPerHotel = game.GetGameConfig().GetAmountHousesPerHotel();
+  const auto streets = static_cast<std::int32_t>(group.GetTiles().size());
+  std::int32_t highestPrice = 0;
+  for (const Tile* tile : group.GetTiles()) highestPrice = std::max(highestPrice, tile->AsBuilding()->GetPricePerBuild());
+  const std::int64_t capacity = static_cast<std::int64_t>(streets) * (housesPerHotel + 1);
+  const std::int64_t affordable = highestPrice > 0 ? GetCash() / highestPrice : 0;
+  const std::int64_t buildings = std::min(capacity, affordable);
+  const auto perStreet = static_cast<std::int32_t>(std::min<std::int64_t>(buildings / streets, housesPerHotel + 1));
+
+  Constructions request;
+  std::int64_t constructionPrice = 0;
+  for (const Tile* tile : group.GetTiles()) {
+    const BuildingTile& street = *tile->AsBuilding();
+    request[tile] = perStreet;
+    constructionPrice += static_cast<std::int64_t>(street.GetPricePerBuild()) * (perStreet - street.GetAmountBuilt());
+  }
+  const std::int32_t price = ClampToInt32(constructionPrice);
+  group.CanBuild(*this, request, price);
+  group.Build(game, *this, request, price);
+  game.OnIaBuilt(*this, request, price);
+}
+
+// ---- Debts
+
+void IAPlayer::SellSomething(Game& game) {
+  // Properties outside complete groups go first, in random order, until the
+  // debt is covered; then those of complete groups.
+  std::vector<ObtainableTile*> scattered;
+  std::vector<ObtainableTile*> grouped;
+  for (ObtainableTile* owned : GetOwnedTiles()) {
+    const Neighbor* group = owned->GetNeighbor();
+    (group != nullptr && group->IsOwner(*this) ? grouped : scattered).push_back(owned);
+  }
+  RandomSource& random = game.GetRandom();
+  const std::int64_t cash = GetCash();
+  std::int64_t sum = 0;
+  std::vector<ObtainableTile*> sale;
+  Utils::ShuffleList(scattered, random);
+  for (ObtainableTile* tile : scattered) {
+    if (tile->IsMortgaged()) continue;
+    sale.push_back(tile);
+    sum += tile->GetFullMortgagePrice();
+    if (cash + sum >= 0) break;
+  }
+  if (cash + sum < 0) {
+    Utils::ShuffleList(grouped, random);
+    for (ObtainableTile* tile : grouped) {
+      if (tile->IsMortgaged()) continue;
+      sale.push_back(tile);
+      const std::int64_t value = tile->GetFullMortgagePrice();
+      if (cash + sum + value >= 0) break;
+      sum += value;
+    }
+  }
+
+  if (sale.empty())
+    game.SetBankrupt(*this);
+  else
+    for (ObtainableTile* tile : sale) game.Mortgage(*this, *tile);
+  Resume(game);
+}
+
+void IAPlayer::OnPlayerHasNegativeCash(Player& player) {
+  if (&player != this || GetGame() == nullptr) return;
+  Defer(*GetGame(), [](IAPlayer& self) {
+    if (!self.HasLost()) self.MortgageOneProperty(*self.GetGame());
+  });
+}
+
+void IAPlayer::MortgageOneProperty(Game& game) {
+  // A company or an unbuilt street first, else a street with buildings.
+  ObtainableTile* unbuilt = nullptr;
+  ObtainableTile* built = nullptr;
+  for (ObtainableTile* owned : GetOwnedTiles()) {
+    if (owned->IsMortgaged()) continue;
+    const BuildingTile* street = owned->AsBuilding();
+    if (street != nullptr && street->GetAmountBuilt() > 0) {
+      if (built == nullptr) built = owned;
+    } else if (unbuilt == nullptr) {
+      unbuilt = owned;
+    }
+  }
+  if (ObtainableTile* tile = unbuilt != nullptr ? unbuilt : built)
+    game.Mortgage(*this, *tile);
+  else
+    game.SetBankrupt(*this);
+}
