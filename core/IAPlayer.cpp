@@ -232,7 +232,7 @@ void IAPlayer::OnAuctionPlayerTurnStarted(Player& player) {
   if (highest == 0)
     bid = ClampToInt32(static_cast<std::int64_t>(static_cast<float>(auction->GetTile().GetPrice()) * 0.1f) + 1);
   else
-    bid = ClampToInt32(static_cast<std::int64_t>(static_cast<double>(highest) * random.Range(1.1f, 1.2f)) + 1);
+    bid = ClampToInt32(static_cast<std::int64_t>(static_cast<float>(highest) * random.Range(1.1f, 1.2f)) + 1);
 
   if (bid <= actualAuctionMaxBid && bid < cash) {
     game.OnIAAuctionBid(*this, bid);
