@@ -30,7 +30,6 @@ struct CameraView {
     glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
     float verticalFovDegrees = 60.0f;
     float nearPlane = 0.3f;
-    float farPlane = 1000.0f;
     Viewport viewport;
 
     float Aspect() const { return viewport.width / viewport.height; }

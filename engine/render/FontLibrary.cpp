@@ -6,12 +6,20 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/render/SdlSession.h"
+
 namespace engine {
 
 FontLibrary::FontLibrary(std::string fontPath) : fontPath_(std::move(fontPath)) {}
 
 FontLibrary::~FontLibrary() {
     for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+}
+
+FontLibrary& FontLibrary::Shared() {
+    static SdlSession session;
+    static FontLibrary library;
+    return library;
 }
 
 TTF_Font* FontLibrary::At(int pixelSize) {

@@ -20,6 +20,10 @@ public:
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
+    // The library of the default font that interface texts measure and draw
+    // with; it keeps SDL's font subsystem up for the rest of the run.
+    static FontLibrary& Shared();
+
     // Throws std::runtime_error when the font file cannot be opened.
     TTF_Font* At(int pixelSize);
 

@@ -2,17 +2,11 @@
 
 #include <SDL_ttf.h>
 
+#include "engine/render/Utf8.h"
+
 namespace engine {
 
 namespace {
-
-// Length of the UTF-8 sequence that starts with this byte (1 for stray bytes).
-std::size_t SequenceLength(unsigned char lead) {
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
 
 class LineBreaker {
 public:
@@ -49,17 +43,14 @@ private:
     }
 
     void SplitLongWord(std::string_view word) {
-        std::size_t at = 0;
-        while (at < word.size()) {
-            std::size_t next = at + SequenceLength(static_cast<unsigned char>(word[at]));
-            std::string candidate = line_ + std::string(word.substr(at, next - at));
+        for (std::string_view character : Utf8Characters(word)) {
+            std::string candidate = line_ + std::string(character);
             if (!line_.empty() && TextLayout::MeasureWidth(font_, candidate) > maxWidth_) {
                 Emit();
-                continue;
+                candidate = std::string(character);
             }
             line_ = std::move(candidate);
             started_ = true;
-            at = next;
         }
     }
 
