@@ -347,7 +347,7 @@ class Game {
 
   // Installs a new auction: it becomes the running auction, the relays are
   // connected to its events, and onAuctionStarted is raised with it and its
-  // first bidder. While another auction runs, the tile waits in the queue.
+  // first bidder. Refused (nothing happens) while another auction runs.
   void SetStartedAuction(std::shared_ptr<Auction> auction);
   // Relays of the running auction's events.
   void OnAuctionStarted(const std::shared_ptr<Auction>& auction, Player& auctionActualPlayer);
@@ -358,12 +358,17 @@ class Game {
   void OnAuctionEnded(Player* auctionWinner, ObtainableTile& tile, std::int32_t bid);
 
  private:
+  // The given source, or a randomly seeded default (both constructors).
+  static std::unique_ptr<RandomSource> DefaultRandomIfNone(std::unique_ptr<RandomSource> random);
   // Walks `steps` tiles from `from` for `mover`, running each tile's actions
   // (landed on the last step); returns the last tile reached.
   Tile* Walk(Player& mover, Tile& from, std::int32_t steps);
   // Starts the auction of the queue's first tile when none runs.
   void StartNextQueuedAuction();
+  // The players who have not lost, in seat order.
   std::vector<Player*> PlayersInMatch() const;
+  // Takes a held kept card out of its deck and discard pile (restored hands).
+  void TakeCardOutOfDecks(const Card& card);
 
   static thread_local bool loading;
 

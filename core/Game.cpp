@@ -1,0 +1,60 @@
+#include "Game.h"
+
+#include <algorithm>
+#include <limits>
+#include <random>
+
+#include "Auction.h"
+#include "Cards/Card.h"
+#include "Player.h"
+#include "SeededRandom.h"
+#include "Tiles/Tile.h"
+
+namespace {
+
+std::int32_t SaturatedSum(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(static_cast<std::int64_t>(a) + b,
+                                                            std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace
+
+Game::Game(Players players, nlohmann::ordered_json json, GameConfig config, GameHost& host,
+           std::unique_ptr<RandomSource> random)
+    : host(host), random(DefaultRandomIfNone(std::move(random))) {
+  Setup(std::move(players), std::move(json), std::move(config));
+}
+
+Game::~Game() = default;
+
+std::unique_ptr<RandomSource> Game::DefaultRandomIfNone(std::unique_ptr<RandomSource> random) {
+  if (random) return random;
+  return std::make_unique<SeededRandom>(std::random_device{}());
+}
+
+Player& Game::GetActualPlayer() const { return *players[static_cast<std::size_t>(actualPlayerIndex)]; }
+
+Tile* Game::GetActualPlayerPosition() const { return GetActualPlayer().GetPosition(); }
+
+void Game::AddBankPayed(std::int32_t amount) { bankPayed = SaturatedSum(bankPayed, amount); }
+
+void Game::AddTaxPayed(std::int32_t amount) { taxesPayed = SaturatedSum(taxesPayed, amount); }
+
+std::int32_t Game::GetIAPlayers() const {
+  return static_cast<std::int32_t>(
+      std::count_if(players.begin(), players.end(), [](const std::unique_ptr<Player>& player) { return player->IsIA(); }));
+}
+
+Tile* Game::FindTile(const std::string& id) const {
+  auto found = tilesById.find(id);
+  return found == tilesById.end() ? nullptr : found->second;
+}
+
+std::vector<Player*> Game::PlayersInMatch() const {
+  std::vector<Player*> inMatch;
+  for (const std::unique_ptr<Player>& player : players) {
+    if (!player->HasLost()) inMatch.push_back(player.get());
+  }
+  return inMatch;
+}

@@ -1,0 +1,248 @@
+#include <stdexcept>
+#include <unordered_set>
+
+#include "Cards/BuyOtherPlayerInvestmentCard.h"
+#include "Cards/CardOrPayCard.h"
+#include "Cards/CashCard.h"
+#include "Cards/CashForInvestmentCard.h"
+#include "Cards/FromDicesCashCard.h"
+#include "Cards/FromPlayersCashCard.h"
+#include "Cards/GetPropertyCard.h"
+#include "Cards/GoToJailCard.h"
+#include "Cards/JailCard.h"
+#include "Cards/LoseInvestmentCard.h"
+#include "Cards/MoveCard.h"
+#include "Cards/MoveToCard.h"
+#include "Cards/MoveToNextCompanyCard.h"
+#include "Cards/PayHalfNextInvestmentCard.h"
+#include "Cards/PayInvestmentCard.h"
+#include "Cards/PropertiesTaxCashCard.h"
+#include "Cards/ReceiveHalfInvestmentCard.h"
+#include "Cards/RouletteCard.h"
+#include "Cards/ThrowDicesCard.h"
+#include "DocumentReader.h"
+#include "Game.h"
+#include "PersistenceHelper.h"
+#include "Player.h"
+#include "Tiles/BuildingTile.h"
+#include "Tiles/CardTile.h"
+#include "Tiles/CompanyTile.h"
+#include "Tiles/FreeParkingTile.h"
+#include "Tiles/GoToJailTile.h"
+#include "Tiles/JailTile.h"
+#include "Tiles/RouletteTile.h"
+#include "Tiles/SalaryTile.h"
+#include "Tiles/TaxTile.h"
+#include "Utils.h"
+
+thread_local bool Game::loading = false;
+
+namespace {
+
+using Key = PersistenceHelper;
+
+// Keeps `loading` true for the lifetime of one Setup, also when it throws.
+class LoadingScope {
+ public:
+  explicit LoadingScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~LoadingScope() { flag_ = false; }
+  LoadingScope(const LoadingScope&) = delete;
+  LoadingScope& operator=(const LoadingScope&) = delete;
+
+ private:
+  bool& flag_;
+};
+
+template <typename T>
+Game::TileBuilder TileOf() {
+  return [](const DocumentReader& element) -> std::unique_ptr<Tile> { return std::make_unique<T>(element); };
+}
+
+template <typename T>
+Game::CardBuilder CardOf() {
+  return [](const DocumentReader& element) -> std::unique_ptr<Card> { return std::make_unique<T>(element); };
+}
+
+}  // namespace
+
+void Game::InitializeBuilders() {
+  tileBuilder = {
+      {TileType::Salary, TileOf<SalaryTile>()},     {TileType::Building, TileOf<BuildingTile>()},
+      {TileType::Jail, TileOf<JailTile>()},         {TileType::GoToJail, TileOf<GoToJailTile>()},
+      {TileType::Free, TileOf<FreeParkingTile>()},  {TileType::Company, TileOf<CompanyTile>()},
+      {TileType::Tax, TileOf<TaxTile>()},           {TileType::Card, TileOf<CardTile>()},
+      {TileType::Roulette, TileOf<RouletteTile>()},
+  };
+  cardBuilder = {
+      {CardType::Cash, CardOf<CashCard>()},
+      {CardType::MoveAmount, CardOf<MoveCard>()},
+      {CardType::Roulette, CardOf<RouletteCard>()},
+      {CardType::MoveTo, CardOf<MoveToCard>()},
+      {CardType::Jail, CardOf<JailCard>()},
+      {CardType::FromPlayersCash, CardOf<FromPlayersCashCard>()},
+      {CardType::ThrowDices, CardOf<ThrowDicesCard>()},
+      {CardType::FromDicesCash, CardOf<FromDicesCashCard>()},
+      {CardType::PropertiesTax, CardOf<PropertiesTaxCashCard>()},
+      {CardType::MoveToNextCompany, CardOf<MoveToNextCompanyCard>()},
+      {CardType::CardOrPay, CardOf<CardOrPayCard>()},
+      {CardType::GoToJail, CardOf<GoToJailCard>()},
+      {CardType::GetProperty, CardOf<GetPropertyCard>()},
+      {CardType::PayInvestment, CardOf<PayInvestmentCard>()},
+      {CardType::ReceiveHalfInvestment, CardOf<ReceiveHalfInvestmentCard>()},
+      {CardType::PayHalfNextInvestment, CardOf<PayHalfNextInvestmentCard>()},
+      {CardType::LoseInvestment, CardOf<LoseInvestmentCard>()},
+      {CardType::CashForInvestment, CardOf<CashForInvestmentCard>()},
+      {CardType::BuyOtherPlayerInvestment, CardOf<BuyOtherPlayerInvestmentCard>()},
+  };
+}
+
+void Game::Setup(Players seats, nlohmann::ordered_json document, GameConfig rules) {
+  LoadingScope loadingScope(loading);
+  InitializeBuilders();
+
+  if (seats.empty()) throw std::invalid_argument("a match needs at least one seat");
+  for (const std::unique_ptr<Player>& seat : seats) {
+    if (!seat) throw std::invalid_argument("a seat without a player");
+  }
+  players = std::move(seats);
+  lostPlayers.clear();
+  actualPlayerIndex = 0;
+  actualPlayer = players.front().get();
+  actualDices = 0;
+  actualPlayerMoved = false;
+  actualLandedTileOnAuction = false;
+  config = std::move(rules);
+  json = std::move(document);
+  taxesPayed = 0;
+  bankPayed = 0;
+  amountTurnsPlayedByActualPlayer = 0;
+  actualTurnsWithoutAutoAuction = 0;
+
+  const bool savedMatch = json.is_object() && json.contains(Key::PLAYERS_KEY);
+  DocumentReader root(savedMatch ? "saved match" : "board", json);
+
+  // Tiles, in walking order.
+  DocumentReader tileElements = root.At(Key::TILES_KEY);
+  if (tileElements.Size() == 0) tileElements.Fail("a board needs at least one tile");
+  for (std::size_t i = 0; i < tileElements.Size(); ++i) {
+    DocumentReader element = tileElements.At(i);
+    auto kind = static_cast<TileType>(element.Enum(Key::TILE_TYPE_KEY, kTileTypeCount));
+    std::unique_ptr<Tile> tile = tileBuilder.at(kind)(element);
+    if (!tilesById.emplace(tile->GetId(), tile.get()).second) element.Fail("duplicate tile id \"" + tile->GetId() + "\"");
+    tile->SetBoardIndex(static_cast<std::int32_t>(i));
+    board.push_back(std::move(tile));
+  }
+
+  // Groups: each tile belongs to the last group that lists it.
+  DocumentReader groupElements = root.At(Key::NEIGHBORS_KEY);
+  for (std::size_t i = 0; i < groupElements.Size(); ++i) {
+    DocumentReader element = groupElements.At(i);
+    DocumentReader members = element.At("tiles");
+    std::vector<Tile*> groupTiles;
+    for (std::size_t m = 0; m < members.Size(); ++m) {
+      DocumentReader member = members.At(m);
+      groupTiles.push_back(member.Lookup(tilesById, member.AsText(), "tile"));
+    }
+    neighbors.push_back(std::make_unique<Neighbor>(element.Printed(Key::NEIGHBOR_ID_KEY), std::move(groupTiles)));
+  }
+  // Rent, mortgage and change of owner read a property's group.
+  for (std::size_t i = 0; i < board.size(); ++i) {
+    const Tile& tile = *board[i];
+    if (tile.AsObtainable() == nullptr) continue;
+    if (tile.GetNeighbor() == nullptr) tileElements.At(i).Fail("a property without a group");
+    if (tile.AsBuilding() == nullptr) continue;
+    for (const Tile* member : tile.GetNeighbor()->GetTiles()) {
+      if (member->AsBuilding() == nullptr) {
+        tileElements.At(i).Fail("a street whose group holds \"" + member->GetId() + "\", which is not a street");
+      }
+    }
+  }
+
+  // Cards: every id unique over all decks.
+  bool hasCompany = std::any_of(board.begin(), board.end(),
+                                [](const std::unique_ptr<Tile>& tile) { return tile->GetTileType() == TileType::Company; });
+  auto buildCard = [&](const DocumentReader& element) -> Card* {
+    auto kind = static_cast<CardType>(element.Enum(Key::CARD_TYPE_KEY, kCardTypeCount));
+    std::unique_ptr<Card> card = cardBuilder.at(kind)(element);
+    if (!cardsById.emplace(card->GetId(), card.get()).second) element.Fail("duplicate card id \"" + card->GetId() + "\"");
+    if (kind == CardType::MoveTo && !tilesById.contains(static_cast<const MoveToCard&>(*card).GetTileId())) {
+      element.At(Key::CARD_MOVE_TO).Fail("unknown tile id \"" + static_cast<const MoveToCard&>(*card).GetTileId() + "\"");
+    }
+    if (kind == CardType::MoveToNextCompany && !hasCompany) element.Fail("a move to the next company on a board without companies");
+    cards.push_back(std::move(card));
+    return cards.back().get();
+  };
+  DocumentReader decks = root.At(Key::CARDS_NORMAL_LIST_KEY);
+  for (std::size_t mode = 0; mode < decks.Size(); ++mode) {
+    DocumentReader deckElements = decks.At(mode);
+    if (deckElements.Size() == 0) deckElements.Fail("an empty deck");
+    std::vector<Card*> deck;
+    for (std::size_t i = 0; i < deckElements.Size(); ++i) {
+      Card* card = buildCard(deckElements.At(i));
+      cardModes.emplace(card, static_cast<std::int32_t>(mode));
+      deck.push_back(card);
+    }
+    Utils::ShuffleList(deck, *random);
+    normalCards.push_back(std::move(deck));
+    usedNormalCards.emplace_back();
+  }
+  for (std::size_t i = 0; i < board.size(); ++i) {
+    if (board[i]->GetTileType() != TileType::Card) continue;
+    std::int32_t mode = static_cast<const CardTile&>(*board[i]).GetCardMode();
+    if (mode < 0 || static_cast<std::size_t>(mode) >= normalCards.size()) {
+      tileElements.At(i).At(Key::TILE_CARD_MODE_KEY).Fail("no deck " + std::to_string(mode) + " (decks: " +
+                                                          std::to_string(normalCards.size()) + ")");
+    }
+  }
+  DocumentReader investmentElements = root.At(Key::CARDS_INVESTMENT_LIST_KEY);
+  for (std::size_t i = 0; i < investmentElements.Size(); ++i) investmentCards.push_back(buildCard(investmentElements.At(i)));
+  Utils::ShuffleList(investmentCards, *random);
+
+  // Every seat starts on the first tile with the rules' bonuses, bound to this match.
+  for (const std::unique_ptr<Player>& player : players) {
+    player->SetPosition(board.front().get());
+    player->SetCanUseFreeBuilding(config.UseFreeBuilding());
+    player->SetCanUseOneTimeHalfPay(config.UseOneTimeHalfPay());
+    player->SetCanUseTrickDices(config.UseTrickDices());
+    player->SetGame(*this);
+  }
+
+  // A saved match's holdings, hands and positions.
+  if (!savedMatch) return;
+  DocumentReader saved = root.At(Key::PLAYERS_KEY);
+  if (saved.Size() > players.size()) {
+    saved.Fail(std::to_string(saved.Size()) + " players saved for " + std::to_string(players.size()) + " seats");
+  }
+  for (std::size_t i = 0; i < saved.Size(); ++i) {
+    DocumentReader element = saved.At(i);
+    Player& player = *players[i];
+    DocumentReader ownedTiles = element.At(Key::PLAYER_OWNED_TILES_KEY);
+    for (std::size_t t = 0; t < ownedTiles.Size(); ++t) {
+      DocumentReader entry = ownedTiles.At(t);
+      ObtainableTile* property = entry.Lookup(tilesById, entry.AsText(), "tile")->AsObtainable();
+      if (property == nullptr) entry.Fail("not a property");
+      if (property->GetOwner() != nullptr) entry.Fail("a property owned twice");
+      player.AddTile(*property);
+      property->SetOwner(*this, &player);
+    }
+    DocumentReader ownedCards = element.At(Key::PLAYER_OWNED_CARD_KEY);
+    for (std::size_t c = 0; c < ownedCards.Size(); ++c) {
+      DocumentReader entry = ownedCards.At(c);
+      ObtainableCard* card = entry.Lookup(cardsById, entry.AsText(), "card")->AsObtainable();
+      if (card == nullptr) entry.Fail("not a kept card");
+      if (card->GetOwner() != nullptr) entry.Fail("a card held twice");
+      player.AddCard(*card);
+      card->SetOwner(&player);
+      TakeCardOutOfDecks(*card);
+    }
+    DocumentReader position = element.At(Key::PLAYER_ACTUAL_POSITION_KEY);
+    player.SetPosition(position.Lookup(tilesById, position.AsText(), "tile"));
+  }
+}
+
+void Game::TakeCardOutOfDecks(const Card& card) {
+  auto drop = [&card](std::vector<Card*>& pile) { std::erase(pile, &card); };
+  for (std::vector<Card*>& deck : normalCards) drop(deck);
+  for (std::vector<Card*>& pile : usedNormalCards) drop(pile);
+  drop(investmentCards);
+}

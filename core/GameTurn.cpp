@@ -1,0 +1,186 @@
+#include <algorithm>
+#include <limits>
+
+#include "Actions/TileActions/GoToJailAction.h"
+#include "Actions/TileActions/TileAction.h"
+#include "Auction.h"
+#include "Cards/ObtainableCard.h"
+#include "Game.h"
+#include "Player.h"
+#include "Tiles/ObtainableTile.h"
+#include "Utils.h"
+
+void Game::StartGame() {
+  onStartGame.Raise(*this);
+  onStartTurnBeforeMove.Raise(*this);
+  gameState = GameState::StartTurnBeforeMove;
+}
+
+void Game::ResumeGame() {
+  // The saved phase is checked against the moved flag: a match saved after a
+  // double (phase "after move", not moved) or before its landing was shown
+  // (phase "before move", moved) resumes where it can go on.
+  if (gameState == GameState::EmptyObtainable) {
+    Player& player = GetActualPlayer();
+    if (Tile* tile = player.GetPosition()) {
+      for (const std::unique_ptr<TileAction>& action : tile->GetActions(*this, true)) action->DoAction(*this, player);
+    }
+    return;
+  }
+  if (actualPlayerMoved) {
+    onStartTurnAfterMove.Raise(*this);
+    gameState = GameState::StartTurnAfterMove;
+  } else {
+    onStartTurnBeforeMove.Raise(*this);
+    gameState = GameState::StartTurnBeforeMove;
+  }
+}
+
+void Game::AutoSuscribeInternalGameEvents() {
+  checkJailConnection = onStartTurnBeforeMove.Connect([this](Game& game) { CheckJail(game); });
+}
+
+void Game::CheckJail(Game& game) {
+  Player& player = game.GetActualPlayer();
+  if (player.IsJailed() && player.GetJailedTurns() == 1) onMustPayJailBail.Raise(game);
+}
+
+bool Game::ThrowDice(Player& player, std::span<const std::int32_t> dices) {
+  std::int64_t sum = 0;
+  for (std::int32_t face : dices) sum += face;
+  actualDices = static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+  if (dices.empty() || actualDices < host.MinDice() || actualDices > host.MaxDice()) return false;
+  if (&player != actualPlayer || actualPlayerMoved) return false;
+
+  // The mover and his start tile are fixed here: listeners may pass the turn
+  // while the walk runs.
+  Player& mover = player;
+  Tile* start = mover.GetPosition();
+  const bool isDouble = std::all_of(dices.begin(), dices.end(), [&](std::int32_t face) { return face == dices.front(); });
+  if (!isDouble) {
+    actualPlayerMoved = true;
+    if (mover.IsJailed()) mover.SetJailed(mover.GetJailedTurns() - 1);
+  } else if (mover.IsJailed()) {
+    actualPlayerMoved = true;
+    mover.SetJailed(0);
+    onSuccessToExitJail.Raise(*this);
+  } else {
+    actualPlayerMoved = false;
+    ++amountTurnsPlayedByActualPlayer;
+  }
+
+  if (amountTurnsPlayedByActualPlayer > config.GetMaxTurnsOfDoubleDices()) {
+    actualPlayerMoved = true;
+    GoToJailAction(true).DoAction(*this, mover);
+    onJailedForDoubleDice.Raise(mover);
+    return true;
+  }
+  if (mover.IsJailed()) {
+    onFailedToExitJail.Raise(*this);
+    return true;
+  }
+  Tile* last = Walk(mover, *start, actualDices);
+  if (!mover.IsJailed()) mover.SetPosition(last);
+  return true;
+}
+
+void Game::CardMove(Player& player, std::int32_t amount) {
+  if (&player != actualPlayer && player.IsJailed()) return;
+  Tile* start = player.GetPosition();
+  Tile* last = Walk(player, *start, amount);
+  if (!player.IsJailed()) player.SetPosition(last);
+}
+
+Tile* Game::Walk(Player& mover, Tile& from, std::int32_t steps) {
+  const auto size = static_cast<std::int32_t>(board.size());
+  std::int32_t index = from.GetBoardIndex();
+  for (std::int32_t step = 1; step <= steps; ++step) {
+    index = (index + 1) % size;
+    Tile& tile = *board[static_cast<std::size_t>(index)];
+    for (const std::unique_ptr<TileAction>& action : tile.GetActions(*this, step == steps)) action->DoAction(*this, mover);
+  }
+  return board[static_cast<std::size_t>(index)].get();
+}
+
+void Game::OnPlayerGetCard(Player& owner, std::int32_t mode) {
+  if (mode < 0 || static_cast<std::size_t>(mode) >= normalCards.size()) return;
+  std::vector<Card*>& deck = normalCards[static_cast<std::size_t>(mode)];
+  std::vector<Card*>& discardPile = usedNormalCards[static_cast<std::size_t>(mode)];
+  if (deck.empty()) {
+    deck.swap(discardPile);
+    Utils::ShuffleList(deck, *random);
+  }
+  // Every card of the deck is held in a hand: nothing to draw.
+  if (deck.empty()) return;
+  Card& card = *deck.front();
+  deck.erase(deck.begin());
+  // A kept card stays out of the piles while held, so it never frees two players.
+  if (ObtainableCard* kept = card.AsObtainable()) {
+    owner.AddCard(*kept);
+    kept->SetOwner(&owner);
+  } else {
+    discardPile.push_back(&card);
+  }
+  onPlayerGetCard.Raise(owner, card);
+}
+
+void Game::ReturnCardToDiscardPile(ObtainableCard& card) {
+  auto found = cardModes.find(&card);
+  if (found == cardModes.end()) return;
+  std::vector<Card*>& discardPile = usedNormalCards[static_cast<std::size_t>(found->second)];
+  if (std::find(discardPile.begin(), discardPile.end(), &card) == discardPile.end()) discardPile.push_back(&card);
+  card.SetOwner(nullptr);
+}
+
+void Game::EndBeforeMove() {
+  if (!actualPlayerMoved) {
+    onDoubleDice.Raise(*this);
+    gameState = GameState::StartTurnBeforeMove;
+    return;
+  }
+  onEndTurnBeforeMove.Raise(*this);
+  if (!actualPlayerMoved) return;
+  if (actualLandedTileOnAuction) return;
+  onStartTurnAfterMove.Raise(*this);
+  gameState = GameState::StartTurnAfterMove;
+}
+
+void Game::EndTurn() {
+  if (!actualPlayerMoved) return;
+  // The match is over: nobody is left to pass the turn to.
+  if (PlayersInMatch().size() < 2) return;
+  onEndTurnAfterMove.Raise(*this);
+  NextPlayer();
+  onStartTurnBeforeMove.Raise(*this);
+  gameState = GameState::StartTurnBeforeMove;
+}
+
+void Game::NextPlayer() {
+  if (PlayersInMatch().empty()) return;
+  const auto lastSeat = static_cast<std::int32_t>(players.size()) - 1;
+  do {
+    if (actualPlayerIndex >= lastSeat) {
+      actualPlayerIndex = 0;
+      if (config.UseAutoAuction()) ++actualTurnsWithoutAutoAuction;
+    } else {
+      ++actualPlayerIndex;
+    }
+    actualPlayer = players[static_cast<std::size_t>(actualPlayerIndex)].get();
+    actualPlayerMoved = false;
+    amountTurnsPlayedByActualPlayer = 0;
+  } while (actualPlayer->HasLost());
+
+  // A switched-off rule starts no automatic auction; one auction at a time.
+  if (!config.UseAutoAuction() || actualAuction) return;
+  if (actualTurnsWithoutAutoAuction < config.GetAutoAuctionTurns()) return;
+  std::vector<ObtainableTile*> unowned;
+  for (const std::unique_ptr<Tile>& tile : board) {
+    ObtainableTile* property = tile->AsObtainable();
+    if (property != nullptr && property->GetOwner() == nullptr) unowned.push_back(property);
+  }
+  if (unowned.empty()) return;
+  actualTurnsWithoutAutoAuction = 0;
+  ObtainableTile& tile = *unowned[static_cast<std::size_t>(random->Range(0, static_cast<std::int32_t>(unowned.size())))];
+  SetStartedAuction(std::make_shared<Auction>(*this, PlayersInMatch(), tile, *actualPlayer));
+}

@@ -1,0 +1,93 @@
+#include "Neighbor.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "Game.h"
+#include "Player.h"
+#include "Tiles/BuildingTile.h"
+
+namespace {
+
+// A request of a street may never sit two or more below another's; the even
+// pass is repeated until it changes nothing (one pass can leave a later pair
+// uneven). The cap only guards against a request that never settles.
+constexpr int kMaxEvenPasses = 32;
+
+std::int32_t Clamped(std::int64_t value) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace
+
+Neighbor::Neighbor(std::string id, std::vector<Tile*> tiles) : id(std::move(id)), tiles(std::move(tiles)) {
+  for (Tile* tile : this->tiles) tile->SetNeighbor(this);
+}
+
+bool Neighbor::IsOwner(const Player& player) const {
+  return std::all_of(tiles.begin(), tiles.end(), [&player](const Tile* tile) {
+    const ObtainableTile* property = tile->AsObtainable();
+    return property != nullptr && property->GetOwner() == &player;
+  });
+}
+
+std::int32_t Neighbor::AmountOwnedBy(const Player& player) const {
+  return static_cast<std::int32_t>(std::count_if(tiles.begin(), tiles.end(), [&player](const Tile* tile) {
+    const ObtainableTile* property = tile->AsObtainable();
+    return property != nullptr && property->GetOwner() == &player;
+  }));
+}
+
+bool Neighbor::CanBuild(const Player& player, Constructions& constructions, std::int32_t constructionPrice) const {
+  if (!IsOwner(player)) return false;
+  for (const Tile* tile : tiles) {
+    if (tile->AsBuilding() == nullptr || !constructions.contains(tile)) return false;
+  }
+  for (const Tile* tile : tiles) {
+    std::int32_t& request = constructions[tile];
+    request = std::min(request, tile->AsBuilding()->GetMaxAmountBuilt());
+  }
+
+  bool changed = true;
+  for (int pass = 0; changed && pass < kMaxEvenPasses; ++pass) {
+    changed = false;
+    for (const Tile* a : tiles) {
+      for (const Tile* b : tiles) {
+        if (a == b) continue;
+        std::int32_t& requestA = constructions[a];
+        std::int32_t& requestB = constructions[b];
+        if (static_cast<std::int64_t>(requestB) + 1 >= requestA) continue;
+        std::int32_t need = requestA - requestB - 1;
+        std::int64_t raiseCost =
+            static_cast<std::int64_t>(constructionPrice) + static_cast<std::int64_t>(need) * b->AsBuilding()->GetPricePerBuild();
+        if (raiseCost < player.GetCash()) {
+          requestB += need;
+        } else {
+          requestA -= need;
+        }
+        changed = true;
+      }
+    }
+  }
+  return true;
+}
+
+bool Neighbor::Build(Game& game, Player& player, Constructions& constructions, std::int32_t constructionPrice) const {
+  if (!CanBuild(player, constructions, constructionPrice)) return false;
+  std::int64_t total = 0;
+  for (Tile* tile : tiles) {
+    BuildingTile& street = *tile->AsBuilding();
+    std::int32_t add = Clamped(static_cast<std::int64_t>(constructions[tile]) - street.GetAmountBuilt());
+    constructions[tile] = add;
+    if (add <= 0) continue;
+    street.SetAmountBuilt(street.GetAmountBuilt() + add);
+    total += static_cast<std::int64_t>(add) * street.GetPricePerBuild();
+    if (!player.IsIA()) game.AddHousesBuilded(add);
+  }
+  std::int32_t charge = Clamped(total);
+  player.AddCash(Clamped(-static_cast<std::int64_t>(charge)));
+  game.AddBankPayed(charge);
+  game.OnPlayerGainsMoney(player, Clamped(-static_cast<std::int64_t>(charge)));
+  return true;
+}
