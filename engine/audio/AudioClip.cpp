@@ -42,7 +42,8 @@ std::shared_ptr<const AudioClip> AudioClip::LoadWav(const std::filesystem::path&
     WavBuffer wav;
     if (SDL_LoadWAV_RW(file, 1, &spec, &wav.data, &wav.length) == nullptr)
         throw AudioClipError(Describe(path, SDL_GetError()));
-    if (spec.channels == 0 || spec.freq <= 0) throw AudioClipError(Describe(path, "no channels or no sample rate"));
+    if (spec.channels == 0 || spec.freq <= 0 || SDL_AUDIO_BITSIZE(spec.format) < 8)
+        throw AudioClipError(Describe(path, "no channels, no sample size or no sample rate"));
 
     const Uint8 channels = std::min<Uint8>(spec.channels, 2);
     SDL_AudioCVT convert;
