@@ -1,5 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/log/Log.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -79,11 +81,15 @@ void Runtime::Start() {
 bool Runtime::LoadScene(std::string_view name) {
     for (std::size_t i = 0; i < buildList_.size(); ++i)
         if (buildList_[i].name == name) return LoadScene(static_cast<int>(i));
+    Log::Error("Scene \"" + std::string(name) + "\" is not in the build list; nothing is loaded.");
     return false;
 }
 
 bool Runtime::LoadScene(int buildIndex) {
-    if (buildIndex < 0 || buildIndex >= GetSceneCount()) return false;
+    if (buildIndex < 0 || buildIndex >= GetSceneCount()) {
+        Log::Error("No scene at build list position " + std::to_string(buildIndex) + "; nothing is loaded.");
+        return false;
+    }
     pendingLoad_ = buildIndex;
     return true;
 }

@@ -1,8 +1,11 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/log/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <string>
 #include <vector>
@@ -96,10 +99,13 @@ TEST(Runtime, LoadsByListPositionAndRefusesUnknownScenes) {
     runtime.Start();
     EXPECT_EQ(runtime.GetActiveSceneName(), "Config");
 
+    LogCapture log;
     EXPECT_FALSE(runtime.LoadScene("Nowhere"));
     EXPECT_FALSE(runtime.LoadScene(2));
     EXPECT_FALSE(runtime.LoadScene(-1));
     EXPECT_FALSE(runtime.IsSceneLoadPending());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Scene \"Nowhere\" is not in the build list"));
+    EXPECT_EQ(log.Count(LogLevel::Error, "No scene at build list position"), 2);
 
     EXPECT_TRUE(runtime.LoadScene(1));
     EXPECT_EQ(runtime.GetActiveSceneName(), "Config") << "a load waits for the end of the frame";
@@ -108,6 +114,22 @@ TEST(Runtime, LoadsByListPositionAndRefusesUnknownScenes) {
     EXPECT_EQ(runtime.GetActiveScene().GetBuildIndex(), 1);
     ASSERT_EQ(runtime.GetActiveScene().GetRootObjects().size(), 1u);
     EXPECT_EQ(runtime.GetActiveScene().GetRootObjects()[0]->GetName(), "console");
+
+    runtime.LoadScene("Console");
+    runtime.LoadScene("Config");
+    Frame(runtime);
+    EXPECT_EQ(runtime.GetActiveSceneName(), "Config") << "the last request of a frame wins";
+}
+
+TEST(Runtime, TheFirstSceneCanBeNamed) {
+    Runtime runtime({.rendering = false});
+    runtime.AddScene("Config", [](Scene&) {});
+    runtime.AddScene("Splash", [](Scene&) {});
+    EXPECT_THROW(runtime.SetFirstScene("Nowhere"), std::invalid_argument);
+    runtime.SetFirstScene("Splash");
+    runtime.Start();
+    EXPECT_EQ(runtime.GetActiveSceneName(), "Splash");
+    EXPECT_THROW(Runtime().Start(), std::logic_error) << "an empty build list has no first scene";
 }
 
 class Manager : public Component {};
