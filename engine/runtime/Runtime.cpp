@@ -110,9 +110,14 @@ void Runtime::ApplySceneLoad(int buildIndex) {
 }
 
 void Runtime::UnloadScene(Scene& scene) {
-    // Hooks that run while the scene goes may make new objects in it.
-    while (!scene.roots_.empty())
-        for (SceneObject* root : scene.GetRootObjects()) DestroyNow(*root);
+    // Hooks that run while the scene goes may make new objects in it, or move
+    // one top-level object under another that is going.
+    while (!scene.roots_.empty()) {
+        std::vector<Ref<SceneObject>> roots;
+        for (SceneObject* root : scene.GetRootObjects()) roots.emplace_back(root);
+        for (const Ref<SceneObject>& root : roots)
+            if (root) DestroyNow(*root);
+    }
     RunDestructions();
 }
 
@@ -217,24 +222,30 @@ void Runtime::RunDestructions() {
 }
 
 void Runtime::DestroyNow(SceneObject& object) {
-    std::vector<SceneObject*> tree;
-    CollectTree(object, tree);
-    std::vector<Component*> components;
-    for (SceneObject* member : tree) {
-        member->destroyRequested_ = true;
-        for (Component* component : member->GetAllComponents()) {
-            component->destroyed_ = true;
-            components.push_back(component);
+    // Rounds, because the hooks may hang new objects or components under the
+    // tree; each round takes what is not yet torn down.
+    for (;;) {
+        std::vector<SceneObject*> tree;
+        CollectTree(object, tree);
+        std::vector<Component*> components;
+        for (SceneObject* member : tree) {
+            member->destroyRequested_ = true;
+            for (Component* component : member->GetAllComponents())
+                if (!component->destroyed_) {
+                    component->destroyed_ = true;
+                    components.push_back(component);
+                }
         }
+        if (components.empty()) break;
+        // Every disable hook of the round runs before any destroy hook.
+        for (Component* component : components)
+            if (component->enableNotified_) {
+                component->enableNotified_ = false;
+                scheduler_.OwnerDisabled(*component);
+                component->OnDisable();
+            }
+        for (Component* component : components) TearDown(*component);
     }
-    // Every disable hook of the tree runs before any destroy hook.
-    for (Component* component : components)
-        if (component->enableNotified_) {
-            component->enableNotified_ = false;
-            scheduler_.OwnerDisabled(*component);
-            component->OnDisable();
-        }
-    for (Component* component : components) TearDown(*component);
     object.TakeFromSiblings().reset();
 }
 

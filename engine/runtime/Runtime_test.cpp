@@ -206,6 +206,28 @@ TEST(Runtime, DestroyTakesEffectAtTheEndOfTheFrameAndOnlyOnce) {
     EXPECT_TRUE(calls.empty());
 }
 
+TEST(Runtime, WhatDestroyHooksHangUnderADyingTreeIsTornDownToo) {
+    Calls calls;
+    Runtime runtime({.rendering = false});
+    class Spawner : public Component {
+    public:
+        explicit Spawner(Calls& calls) : calls_(calls) {}
+        void OnDestroy() override {
+            SceneObject& late = GetRuntime().CreateObject("late", &GetObject());
+            late.AddComponent<Recorder>(calls_);
+        }
+
+    private:
+        Calls& calls_;
+    };
+    SceneObject& dying = runtime.CreateObject("dying");
+    dying.AddComponent<Spawner>(calls);
+    dying.Destroy();
+    Frame(runtime);
+    EXPECT_EQ(calls, (Calls{"late:Awake", "late:OnEnable", "late:OnDisable", "late:OnDestroy"}));
+    EXPECT_TRUE(runtime.GetActiveScene().GetRootObjects().empty());
+}
+
 TEST(Runtime, ActivationDrivesWakeEnableAndDisable) {
     Calls calls;
     Runtime runtime({.rendering = false});
