@@ -2,6 +2,7 @@
 // mixes in real time and plays to nowhere.
 #include "engine/audio/OpenAlBackend.h"
 
+#include "engine/audio/WavTestFile.h"
 #include "engine/log/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,14 @@ TEST_F(OpenAlBackendTest, PlayPauseAndStopFollowTheSourceState) {
     voice->Stop();
     EXPECT_FALSE(voice->IsPlaying());
     EXPECT_FLOAT_EQ(voice->PlaybackSeconds(), 0);
+}
+
+TEST_F(OpenAlBackendTest, AClipReadFromAFilePlays) {
+    WavTestFile file({1, 2, 44100, 16}, WavTestFile::Silence16(44100, 10));
+    auto voice = backend->CreateVoice();
+    voice->SetClip(AudioClip::LoadWav(file.Path()));
+    voice->Play();
+    EXPECT_TRUE(voice->IsPlaying());
 }
 
 TEST_F(OpenAlBackendTest, NothingPlaysWithoutAClip) {
