@@ -7,6 +7,10 @@
 // players; make it with std::make_shared). Each auction has its own four
 // events, to which the match connects its relays in Game::SetStartedAuction;
 // ending or dropping one auction never touches another's listeners.
+//
+// A withdrawal that leaves the turn with the leader ends the auction like a
+// pass; a withdrawal of the last participant ends it without a winner (the
+// tile stays unowned). Once ended, every further call does nothing.
 #pragma once
 
 #include <cstdint>
@@ -38,10 +42,11 @@ class Auction : public std::enable_shared_from_this<Auction> {
   // Accepted for the bidder on turn with bid > GetMinBid(); otherwise his
   // turn is raised again.
   void PlaceBid(Player& player, std::int32_t bid);
-  // Accepted for the bidder on turn once some bid exists.
+  // Accepted for the bidder on turn once some bid exists; otherwise his turn
+  // is raised again.
   void PassBid(Player& player);
   // Withdrawal of the bidder on turn: with cash 0 or less, or while some
-  // bid exists that he does not hold.
+  // bid exists that he does not hold; otherwise his turn is raised again.
   void Forfeit(Player& player);
 
   std::int32_t GetMinBid() const;
@@ -66,4 +71,5 @@ class Auction : public std::enable_shared_from_this<Auction> {
   Player* actualPlayer;
   std::unordered_map<const Player*, std::int32_t> bids;
   Game& game;
+  bool ended = false;
 };

@@ -1,11 +1,13 @@
 // A two-sided deal between two players, proposed with Game::Trade and
 // answered by the addressee with AcceptOffer or RefuseOffer. Held by
 // std::shared_ptr (make it with std::make_shared): the events hand the
-// shared trade on, so a deferred answer keeps it alive.
+// shared trade on, so a deferred answer keeps it alive. A trade is answered
+// once: after the first AcceptOffer or RefuseOffer both do nothing.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "Offer.h"
@@ -33,4 +35,5 @@ class Trade : public std::enable_shared_from_this<Trade> {
   Offer fromPlayer;
   Offer toPlayer;
   Game& game;
+  bool answered = false;
 };

@@ -7,5 +7,4 @@ class CardOrPayCardAction : public CardAction {
  public:
   CardOrPayCardAction() = default;
   void DoAction(Game& game, Player& player) override;
-
 };

@@ -7,5 +7,4 @@ class LoseInvestmentCardAction : public CardAction {
  public:
   LoseInvestmentCardAction() = default;
   void DoAction(Game& game, Player& player) override;
-
 };

@@ -7,5 +7,4 @@ class PayInvestmentCardAction : public CardAction {
  public:
   PayInvestmentCardAction() = default;
   void DoAction(Game& game, Player& player) override;
-
 };

@@ -7,5 +7,4 @@ class ReceiveHalfInvestmentCardAction : public CardAction {
  public:
   ReceiveHalfInvestmentCardAction() = default;
   void DoAction(Game& game, Player& player) override;
-
 };

@@ -7,5 +7,4 @@ class RouletteCardAction : public CardAction {
  public:
   RouletteCardAction() = default;
   void DoAction(Game& game, Player& player) override;
-
 };

@@ -1,6 +1,7 @@
 // The pending bet of a player who reached the roulette: the dialog takes the
 // stake, spins, and applies each outcome here (a double-bid outcome raises the
-// multiplier and asks for another spin).
+// multiplier and asks for another spin). The bet is settled once: after the
+// first outcome that moves cash, DoAction does nothing.
 #pragma once
 
 #include <cstdint>
@@ -28,4 +29,5 @@ class RouletteResultAction {
   Game& game;
   Player& player;
   std::int32_t multiplier = 1;
+  bool settled = false;
 };

@@ -7,5 +7,4 @@ class ThrowDicesCardAction : public CardAction {
  public:
   ThrowDicesCardAction() = default;
   void DoAction(Game& game, Player& player) override;
-
 };

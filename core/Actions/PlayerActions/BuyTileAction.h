@@ -12,6 +12,10 @@ class BuyTileAction : public PlayerAction {
 
   bool DoAction(Game& game) override;
   // A purchase for any player without event or state change (the properties
-  // dealt at the start of a match).
+  // dealt at the start of a match); false when the tile has an owner.
   bool DoAction(Game& game, Player& newPlayer);
+
+ private:
+  // The price from the buyer to the bank pot, the tile to the buyer.
+  void Transfer(Game& game, Player& buyer);
 };

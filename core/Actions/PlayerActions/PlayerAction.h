@@ -1,6 +1,11 @@
 // A choice of the actual player on an unowned property (buy, auction, invest).
 // The landing lists them in onEmptyObtainable as shared objects, so the host
 // and the computer player may keep one until they run it.
+//
+// A choice applies only while it is still on offer: the tile has no owner, the
+// match waits in EmptyObtainable (set after the onEmptyObtainable raise, so a
+// host answers after it) and no auction runs; a purchase or an investment also
+// needs the cash. A stale or repeated choice does nothing and returns false.
 #pragma once
 
 #include <memory>
@@ -21,6 +26,9 @@ class PlayerAction {
   ObtainableTile& GetTile() const { return tile; }
 
  protected:
+  // The tile is unowned, the match waits for this choice and no auction runs.
+  bool StillOffered(const Game& game) const;
+
   ObtainableTile& tile;
 };
 

@@ -1,0 +1,12 @@
+#include "Actions/CardActions/CashForInvestmentCardAction.h"
+
+#include "Actions/Saturate.h"
+#include "Game.h"
+#include "Player.h"
+
+void CashForInvestmentCardAction::DoAction(Game& game, Player& player) {
+  const auto count = static_cast<std::int64_t>(player.GetOwnedInvestments().size());
+  const std::int32_t amount = SaturateToInt32(count * cashForInvestment);
+  player.AddCash(amount);
+  game.OnPlayerGainsMoney(player, amount);
+}

@@ -1,0 +1,12 @@
+#include "Actions/CardActions/FromDicesCashCardAction.h"
+
+#include "Actions/Saturate.h"
+#include "Game.h"
+#include "Player.h"
+
+void FromDicesCashCardAction::DoAction(Game& game, Player& player) {
+  const bool odd = game.GetActualDices() % 2 != 0;
+  const std::int32_t amount = odd ? SaturateToInt32(-static_cast<std::int64_t>(cash)) : cash;
+  player.AddCash(amount);
+  game.OnPlayerGainsMoney(player, amount);
+}

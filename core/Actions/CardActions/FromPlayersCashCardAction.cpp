@@ -1,0 +1,17 @@
+#include "Actions/CardActions/FromPlayersCashCardAction.h"
+
+#include "Actions/Saturate.h"
+#include "Game.h"
+#include "Player.h"
+
+void FromPlayersCashCardAction::DoAction(Game& game, Player& player) {
+  std::int64_t payers = 0;
+  for (const auto& seat : game.GetPlayers()) {
+    if (seat.get() == &player || seat->HasLost()) continue;
+    seat->AddCash(SaturateToInt32(-static_cast<std::int64_t>(cash)));
+    ++payers;
+  }
+  const std::int32_t total = SaturateToInt32(payers * cash);
+  player.AddCash(total);
+  game.OnPlayerGainsMoney(player, total);
+}

@@ -1,0 +1,18 @@
+#include "Actions/CardActions/JailCardAction.h"
+
+#include <algorithm>
+
+#include "Cards/ObtainableCard.h"
+#include "Game.h"
+#include "Player.h"
+
+void JailCardAction::DoAction(Game& game, Player& player) {
+  player.SetJailed(0);
+  const auto& hand = player.GetCards();
+  const auto card = std::find_if(hand.begin(), hand.end(),
+                                 [](const ObtainableCard* held) { return held->GetCardType() == CardType::Jail; });
+  if (card == hand.end()) return;
+  ObtainableCard& used = **card;
+  player.RemoveCard(used);
+  game.ReturnCardToDiscardPile(used);
+}

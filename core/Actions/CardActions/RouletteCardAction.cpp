@@ -1,0 +1,3 @@
+#include "Actions/CardActions/RouletteCardAction.h"
+
+void RouletteCardAction::DoAction(Game&, Player&) {}

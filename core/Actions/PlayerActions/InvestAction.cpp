@@ -1,0 +1,21 @@
+#include "Actions/PlayerActions/InvestAction.h"
+
+#include <memory>
+
+#include "Game.h"
+#include "Investment.h"
+#include "Player.h"
+#include "Tiles/ObtainableTile.h"
+
+bool InvestAction::DoAction(Game& game) {
+  Player& player = game.GetActualPlayer();
+  const std::int32_t price = tile.GetInvestmentPrice();
+  if (!StillOffered(game) || player.GetCash() < price) return false;
+  auto investment = std::make_shared<Investment>(player, tile, price);
+  player.AddCash(-price);
+  game.AddBankPayed(price);
+  player.AddInvestment(investment);
+  tile.SetInvestment(investment);
+  game.OnTileInvested(*investment);
+  return true;
+}

@@ -1,0 +1,60 @@
+#include "Actions/TileActions/FreeParkingAction.h"
+
+#include <algorithm>
+
+#include "Actions/Saturate.h"
+#include "Game.h"
+#include "Player.h"
+#include "Tiles/FreeParkingTile.h"
+
+namespace {
+constexpr std::int32_t kBothPots = 1;
+constexpr std::int32_t kTaxesPot = 2;
+constexpr std::int32_t kFixedAmount = 3;
+}  // namespace
+
+void FreeParkingAction::DoAction(Game& game, Player& player) {
+  const GameConfig& config = game.GetGameConfig();
+  std::int32_t amount = 0;
+  switch (config.GetFreeParkingEffect()) {
+    case kBothPots: {
+      const std::int64_t pots = static_cast<std::int64_t>(game.GetBankPayed()) + game.GetTaxPayed();
+      EmptyPot(game, &Game::GetBankPayed, &Game::AddBankPayed);
+      EmptyPot(game, &Game::GetTaxPayed, &Game::AddTaxPayed);
+      // A pot below zero is never charged to the player who parks.
+      amount = SaturateToInt32(std::max<std::int64_t>(pots, 0));
+      break;
+    }
+    case kTaxesPot:
+      amount = std::max(GetTaxAmount(game), 0);
+      break;
+    case kFixedAmount:
+      amount = config.GetFreeParkingTaxAmount();
+      player.UnsetDebtCollectorIsPlayer();
+      break;
+    default:
+      game.OnNothingHappensFreeParking(freeParkingTile);
+      return;
+  }
+  if (amount == 0) {
+    game.OnNothingHappensFreeParking(freeParkingTile);
+    return;
+  }
+  player.AddCash(amount);
+  game.OnPlayerGainsMoney(player, amount);
+}
+
+std::int32_t FreeParkingAction::GetBankAmount(Game& game) {
+  return EmptyPot(game, &Game::GetBankPayed, &Game::AddBankPayed);
+}
+
+std::int32_t FreeParkingAction::GetTaxAmount(Game& game) {
+  return EmptyPot(game, &Game::GetTaxPayed, &Game::AddTaxPayed);
+}
+
+std::int32_t FreeParkingAction::EmptyPot(Game& game, std::int32_t (Game::*read)() const,
+                                         void (Game::*add)(std::int32_t)) {
+  const std::int32_t pot = (game.*read)();
+  (game.*add)(SaturateToInt32(-static_cast<std::int64_t>(pot)));
+  return pot;
+}

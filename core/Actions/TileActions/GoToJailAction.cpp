@@ -1,0 +1,11 @@
+#include "Actions/TileActions/GoToJailAction.h"
+
+#include "Game.h"
+#include "PersistenceHelper.h"
+#include "Player.h"
+
+void GoToJailAction::DoAction(Game& game, Player& player) {
+  player.SetJailed(game.GetGameConfig().GetJailLostTurns());
+  if (Tile* jail = game.FindTile(PersistenceHelper::CORNER_JAIL_KEY)) player.SetPosition(jail);
+  if (!isDoubleDice) game.OnJailed(player);
+}

@@ -1,0 +1,16 @@
+#include "Actions/TileActions/PayRentAction.h"
+
+#include "Game.h"
+#include "Player.h"
+#include "Tiles/ObtainableTile.h"
+
+void PayRentAction::DoAction(Game& game, Player& player) {
+  Player* owner = tile.GetOwner();
+  if (owner == nullptr) return;
+  const std::int32_t rent = tile.GetRent(game);
+  player.AddCash(-rent);
+  owner->AddCash(rent);
+  player.SetDebtCollector(owner);
+  player.SetDebtCollectorIsPlayer();
+  game.OnPayRent(player, *owner, rent, tile);
+}

@@ -1,0 +1,18 @@
+#include "Actions/TileActions/PaySalaryLandedAction.h"
+
+#include "Actions/Saturate.h"
+#include "Game.h"
+#include "Player.h"
+
+namespace {
+constexpr std::int32_t kScaledLandingSalary = 1;
+}
+
+void PaySalaryLandedAction::DoAction(Game& game, Player& player) {
+  const GameConfig& config = game.GetGameConfig();
+  std::int32_t amount = config.GetSalary();
+  if (config.GetSalaryTileEffect() == kScaledLandingSalary)
+    amount = ScaleByWholePercent(amount, config.GetSalaryLandedPercentage());
+  player.AddCash(amount);
+  game.OnPaySalaryLanded(player, amount);
+}

@@ -1,0 +1,125 @@
+#include "Auction.h"
+
+#include <algorithm>
+
+#include "Game.h"
+#include "Player.h"
+#include "Tiles/ObtainableTile.h"
+
+Auction::Auction(Game& game, std::vector<Player*> players, ObtainableTile& tile, Player& actualPlayer)
+    : players(std::move(players)), tile(tile), actualPlayer(&actualPlayer), game(game) {
+  const auto first = std::find(this->players.begin(), this->players.end(), &actualPlayer);
+  if (first != this->players.end())
+    actualPlayerIndex = static_cast<std::int32_t>(first - this->players.begin());
+  else if (!this->players.empty())
+    this->actualPlayer = this->players.front();
+  for (Player* participant : this->players) bids[participant] = 0;
+}
+
+void Auction::StartAuction() {
+  if (ended) return;
+  if (players.empty()) {
+    EndAuction();
+    return;
+  }
+  onAuctionPlayerTurnStarted.Raise(*actualPlayer);
+}
+
+void Auction::PlaceBid(Player& player, std::int32_t bid) {
+  if (ended) return;
+  if (&player != actualPlayer || bid <= GetMinBid()) {
+    onAuctionPlayerTurnStarted.Raise(*actualPlayer);
+    return;
+  }
+  bids[actualPlayer] = bid;
+  NextPlayer();
+}
+
+void Auction::PassBid(Player& player) {
+  if (ended) return;
+  if (&player != actualPlayer || !HasBids()) {
+    onAuctionPlayerTurnStarted.Raise(*actualPlayer);
+    return;
+  }
+  NextPlayer();
+}
+
+void Auction::Forfeit(Player& player) {
+  if (ended) return;
+  const bool mayWithdraw = player.GetCash() <= 0 || (HasBids() && !HasBiggestBid(player));
+  if (&player != actualPlayer || !mayWithdraw) {
+    onAuctionPlayerTurnStarted.Raise(*actualPlayer);
+    return;
+  }
+  onAuctionPlayerTurnEnded.Raise(*actualPlayer);
+  bids.erase(actualPlayer);
+  players.erase(players.begin() + actualPlayerIndex);
+  if (actualPlayerIndex == static_cast<std::int32_t>(players.size())) actualPlayerIndex = 0;
+  if (players.size() <= 1) {
+    if (!players.empty()) actualPlayer = players[static_cast<std::size_t>(actualPlayerIndex)];
+    EndAuction();
+    return;
+  }
+  actualPlayer = players[static_cast<std::size_t>(actualPlayerIndex)];
+  // A withdrawal that hands the turn to the leader ends the auction, as a pass would.
+  if (HasBids() && HasBiggestBid(*actualPlayer)) {
+    EndAuction();
+    return;
+  }
+  onAuctionPlayerTurnStarted.Raise(*actualPlayer);
+}
+
+std::int32_t Auction::GetMinBid() const {
+  std::int32_t highest = 0;
+  for (const auto& [participant, bid] : bids) highest = std::max(highest, bid);
+  return highest;
+}
+
+bool Auction::HasBids() const {
+  return std::any_of(bids.begin(), bids.end(), [](const auto& entry) { return entry.second >= 1; });
+}
+
+bool Auction::HasBiggestBid(const Player& player) const {
+  const std::int32_t own = GetBid(player);
+  for (const auto& [participant, bid] : bids)
+    if (participant != actualPlayer && bid > own) return false;
+  return true;
+}
+
+std::int32_t Auction::GetBid(const Player& player) const {
+  const auto found = bids.find(&player);
+  return found == bids.end() ? 0 : found->second;
+}
+
+void Auction::ClearEvents() {
+  onAuctionStarted.Clear();
+  onAuctionPlayerTurnStarted.Clear();
+  onAuctionPlayerTurnEnded.Clear();
+  onAuctionEnded.Clear();
+}
+
+void Auction::NextPlayer() {
+  onAuctionPlayerTurnEnded.Raise(*actualPlayer);
+  actualPlayerIndex = (actualPlayerIndex + 1) % static_cast<std::int32_t>(players.size());
+  actualPlayer = players[static_cast<std::size_t>(actualPlayerIndex)];
+  if (HasBiggestBid(*actualPlayer))
+    EndAuction();
+  else
+    onAuctionPlayerTurnStarted.Raise(*actualPlayer);
+}
+
+void Auction::EndAuction() {
+  // The listeners may drop the last other reference to this auction.
+  const std::shared_ptr<Auction> keepAlive = weak_from_this().lock();
+  ended = true;
+  if (players.empty()) {
+    onAuctionEnded.Raise(nullptr, tile, 0);
+    return;
+  }
+  Player& winner = *actualPlayer;
+  const std::int32_t bid = GetBid(winner);
+  winner.AddCash(-bid);
+  winner.AddTile(tile);
+  tile.SetOwner(game, &winner);
+  onAuctionEnded.Raise(&winner, tile, bid);
+}

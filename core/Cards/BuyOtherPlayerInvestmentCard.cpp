@@ -1,0 +1,5 @@
+#include "Cards/BuyOtherPlayerInvestmentCard.h"
+
+#include "Actions/CardActions/CardAction.h"
+
+CardActions BuyOtherPlayerInvestmentCard::GetActions(Game&) { return {}; }

@@ -1,0 +1,16 @@
+#include "Cards/CashCard.h"
+
+#include "Actions/CardActions/CashCardAction.h"
+#include "DocumentReader.h"
+#include "PersistenceHelper.h"
+
+CashCard::CashCard(const DocumentReader& element, CardType cardType)
+    : Card(element, cardType), cash(element.Int(PersistenceHelper::CARD_CASH)) {}
+
+CardActions CashCard::GetActions(Game&) {
+  CardActions actions;
+  actions.push_back(std::make_unique<CashCardAction>(cash));
+  return actions;
+}
+
+std::int32_t CashCard::GetCash(Game&) { return cash; }

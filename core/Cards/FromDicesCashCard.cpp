@@ -1,0 +1,9 @@
+#include "Cards/FromDicesCashCard.h"
+
+#include "Actions/CardActions/FromDicesCashCardAction.h"
+
+CardActions FromDicesCashCard::GetActions(Game&) {
+  CardActions actions;
+  actions.push_back(std::make_unique<FromDicesCashCardAction>(cash));
+  return actions;
+}

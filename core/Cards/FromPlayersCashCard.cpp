@@ -1,0 +1,9 @@
+#include "Cards/FromPlayersCashCard.h"
+
+#include "Actions/CardActions/FromPlayersCashCardAction.h"
+
+CardActions FromPlayersCashCard::GetActions(Game&) {
+  CardActions actions;
+  actions.push_back(std::make_unique<FromPlayersCashCardAction>(cash));
+  return actions;
+}

@@ -1,0 +1,9 @@
+#include "Cards/JailCard.h"
+
+#include "Actions/CardActions/JailCardAction.h"
+
+CardActions JailCard::GetActions(Game&) {
+  CardActions actions;
+  actions.push_back(std::make_unique<JailCardAction>(owner));
+  return actions;
+}

@@ -1,0 +1,9 @@
+#include "Cards/LoseInvestmentCard.h"
+
+#include "Actions/CardActions/LoseInvestmentCardAction.h"
+
+CardActions LoseInvestmentCard::GetActions(Game&) {
+  CardActions actions;
+  actions.push_back(std::make_unique<LoseInvestmentCardAction>());
+  return actions;
+}

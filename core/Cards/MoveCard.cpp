@@ -1,0 +1,14 @@
+#include "Cards/MoveCard.h"
+
+#include "Actions/CardActions/MoveCardAction.h"
+#include "DocumentReader.h"
+#include "PersistenceHelper.h"
+
+MoveCard::MoveCard(const DocumentReader& element)
+    : Card(element, CardType::MoveAmount), moveAmount(element.Int(PersistenceHelper::CARD_MOVE)) {}
+
+CardActions MoveCard::GetActions(Game&) {
+  CardActions actions;
+  actions.push_back(std::make_unique<MoveCardAction>(moveAmount));
+  return actions;
+}

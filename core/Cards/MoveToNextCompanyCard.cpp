@@ -1,0 +1,9 @@
+#include "Cards/MoveToNextCompanyCard.h"
+
+#include "Actions/CardActions/MoveToNextCompanyCardAction.h"
+
+CardActions MoveToNextCompanyCard::GetActions(Game&) {
+  CardActions actions;
+  actions.push_back(std::make_unique<MoveToNextCompanyCardAction>());
+  return actions;
+}

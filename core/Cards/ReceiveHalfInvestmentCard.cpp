@@ -1,0 +1,9 @@
+#include "Cards/ReceiveHalfInvestmentCard.h"
+
+#include "Actions/CardActions/ReceiveHalfInvestmentCardAction.h"
+
+CardActions ReceiveHalfInvestmentCard::GetActions(Game&) {
+  CardActions actions;
+  actions.push_back(std::make_unique<ReceiveHalfInvestmentCardAction>());
+  return actions;
+}

@@ -1,0 +1,9 @@
+#include "Cards/ThrowDicesCard.h"
+
+#include "Actions/CardActions/ThrowDicesCardAction.h"
+
+CardActions ThrowDicesCard::GetActions(Game&) {
+  CardActions actions;
+  actions.push_back(std::make_unique<ThrowDicesCardAction>());
+  return actions;
+}

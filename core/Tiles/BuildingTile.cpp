@@ -1,0 +1,88 @@
+#include "Tiles/BuildingTile.h"
+
+#include <algorithm>
+#include <string>
+
+#include "Actions/Saturate.h"
+#include "Actions/TileActions/EmptyObtainableTileAction.h"
+#include "Actions/TileActions/NothingHappensAction.h"
+#include "Actions/TileActions/PayRentAction.h"
+#include "DocumentReader.h"
+#include "Game.h"
+#include "Neighbor.h"
+#include "PersistenceHelper.h"
+#include "Player.h"
+
+namespace {
+
+// The streets of the tile's group (just the tile itself when it has none).
+template <typename Street>
+std::vector<Street*> GroupStreets(Street& street) {
+  std::vector<Street*> streets;
+  if (const Neighbor* group = street.GetNeighbor()) {
+    for (Tile* tile : group->GetTiles())
+      if (Street* member = tile->AsBuilding()) streets.push_back(member);
+  } else {
+    streets.push_back(&street);
+  }
+  return streets;
+}
+
+}  // namespace
+
+BuildingTile::BuildingTile(const DocumentReader& element)
+    : ObtainableTile(element, TileType::Building),
+      rents(element.IntArray(PersistenceHelper::TILE_RENTS_KEY)),
+      maxBuiltHouses(element.Int(PersistenceHelper::TILE_MAX_BUILT_HOUSES_KEY)),
+      builtHouses(element.Int(PersistenceHelper::TILE_BUILT_HOUSES_KEY)),
+      pricePerHouseType(element.Int(PersistenceHelper::TILE_PRICE_PER_HOUSE_TYPE_KEY)) {
+  // The rent is looked up by the number of buildings, so the list must cover
+  // every count the street may carry.
+  if (maxBuiltHouses < 0) element.Fail("\"maxBuiltHouses\" is negative");
+  if (rents.size() < static_cast<std::size_t>(maxBuiltHouses) + 1)
+    element.Fail("\"rents\" has " + std::to_string(rents.size()) + " entries, fewer than maxBuiltHouses + 1 (" +
+                 std::to_string(maxBuiltHouses + 1) + ")");
+  if (builtHouses < 0 || builtHouses > maxBuiltHouses)
+    element.Fail("\"builtHouses\" " + std::to_string(builtHouses) + " is outside 0.." + std::to_string(maxBuiltHouses));
+}
+
+TileActions BuildingTile::GetActions(Game& game, bool landed) {
+  TileActions actions;
+  if (!landed) return actions;
+  if (owner == nullptr)
+    actions.push_back(std::make_unique<EmptyObtainableTileAction>(*this));
+  else if (owner == &game.GetActualPlayer() || isMortgaged)
+    actions.push_back(std::make_unique<NothingHappensAction>(*this));
+  else
+    actions.push_back(std::make_unique<PayRentAction>(*this));
+  return actions;
+}
+
+std::int32_t BuildingTile::GetFullMortgagePrice() const {
+  std::int64_t total = mortgage;
+  for (const BuildingTile* street : GroupStreets(*this))
+    total += static_cast<std::int64_t>(street->builtHouses) * street->pricePerHouseType / 2;
+  return SaturateToInt32(total);
+}
+
+std::int32_t BuildingTile::GetMortgage() {
+  const std::int32_t amount = GetFullMortgagePrice();
+  for (BuildingTile* street : GroupStreets(*this)) street->builtHouses = 0;
+  return amount;
+}
+
+void BuildingTile::SetOwner(Game& game, Player* player) {
+  if (game.GetHost().HoldsMatch() && !Game::LOADING())
+    for (BuildingTile* street : GroupStreets(*this)) street->builtHouses = 0;
+  ObtainableTile::SetOwner(game, player);
+}
+
+std::int32_t BuildingTile::GetRent(Game&) const {
+  const auto last = static_cast<std::int32_t>(rents.size()) - 1;
+  const std::int32_t rent = rents[static_cast<std::size_t>(std::clamp(builtHouses, 0, last))];
+  if (builtHouses == 0 && owner != nullptr && neighbor != nullptr && neighbor->IsOwner(*owner))
+    return SaturateToInt32(static_cast<std::int64_t>(rent) * 2);
+  return rent;
+}
+
+const std::vector<std::int32_t>& BuildingTile::GetRents() const { return rents; }

@@ -1,0 +1,9 @@
+#include "Tiles/GoToJailTile.h"
+
+#include "Actions/TileActions/GoToJailAction.h"
+
+TileActions GoToJailTile::GetActions(Game&, bool landed) {
+  TileActions actions;
+  if (landed) actions.push_back(std::make_unique<GoToJailAction>(false));
+  return actions;
+}

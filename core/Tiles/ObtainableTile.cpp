@@ -1,0 +1,37 @@
+#include "Tiles/ObtainableTile.h"
+
+#include "DocumentReader.h"
+#include "Investment.h"
+#include "PersistenceHelper.h"
+#include "Player.h"
+
+ObtainableTile::ObtainableTile(const DocumentReader& element, TileType tileType)
+    : Tile(element, tileType),
+      price(element.Int(PersistenceHelper::TILE_PRICE_KEY)),
+      mortgage(element.Int(PersistenceHelper::TILE_MORTGAGE_KEY)),
+      isMortgaged(element.Bool(PersistenceHelper::TILE_IS_MORTGAGED_KEY)),
+      investmentPrice(element.Int(PersistenceHelper::TILE_INVESTMENT_PRICE_KEY)) {}
+
+std::int32_t ObtainableTile::GetPrice() const { return price; }
+std::int32_t ObtainableTile::GetMortgagePrice() const { return mortgage; }
+std::int32_t ObtainableTile::GetFullMortgagePrice() const { return mortgage; }
+std::int32_t ObtainableTile::GetMortgage() { return mortgage; }
+bool ObtainableTile::IsMortgaged() const { return isMortgaged; }
+void ObtainableTile::UnMortgage() { isMortgaged = false; }
+void ObtainableTile::SetMortgaged() { isMortgaged = true; }
+std::int32_t ObtainableTile::GetInvestmentPrice() const { return investmentPrice; }
+
+void ObtainableTile::SetOwner(Game&, Player* player) {
+  SetInvestment(nullptr);
+  owner = player;
+}
+
+void ObtainableTile::SetInvestment(std::shared_ptr<Investment> newInvestment) {
+  // The investment this tile drops leaves its investor's list as well, so the
+  // two links never disagree.
+  if (investment && investment != newInvestment) {
+    if (Player* investor = investment->GetOwner()) investor->RemoveInvestment(*investment);
+    investment->DeleteInvestment();
+  }
+  investment = std::move(newInvestment);
+}

@@ -1,0 +1,10 @@
+#include "Tiles/Tile.h"
+
+#include "DocumentReader.h"
+#include "PersistenceHelper.h"
+
+Tile::Tile(const DocumentReader& element, TileType tileType)
+    : id(element.Unquoted(PersistenceHelper::TILE_ID_KEY)),
+      imageId(element.Unquoted(PersistenceHelper::TILE_IMAGE_KEY)),
+      titleId(element.Unquoted(PersistenceHelper::TILE_TITLE_KEY)),
+      tileType(tileType) {}
