@@ -6,6 +6,10 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/storage/MemoryPreferenceStore.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/Resources.h"
+
+#include "DocumentError.h"
+#include "Player.h"
 
 #include <gtest/gtest.h>
 
@@ -228,6 +232,80 @@ TEST_F(GameManagerTest, AnswersTheRulesEngineAsItsHost) {
     EXPECT_EQ(host.MinDice(), 2);
     EXPECT_EQ(host.MaxDice(), 12);
     EXPECT_FALSE(host.HoldsMatch());
+}
+
+// Matches built from the shipped board and rules documents.
+class GameManagerMatchTest : public GameManagerTest {
+protected:
+    void SetUp() override {
+        GameManagerTest::SetUp();
+        runtime_.Start();
+        manager_ = GameManager::instance();
+    }
+
+    static Game::Players Seats(const std::string& first, const std::string& second) {
+        Game::Players players;
+        players.push_back(std::make_unique<Player>(first, 1500, 0));
+        players.push_back(std::make_unique<Player>(second, 1500, 1));
+        return players;
+    }
+
+    static std::vector<std::string> SeatNames(const Game& game) {
+        std::vector<std::string> names;
+        for (const auto& player : game.GetPlayers()) names.push_back(player->GetName());
+        return names;
+    }
+
+    const engine::Resources assets_{engine::Resources::DefaultAssetsFolder()};
+    const nlohmann::ordered_json board_ = nlohmann::ordered_json::parse(assets_.ReadText("Board/Board"));
+    const GameConfig rules_{nlohmann::ordered_json::parse(assets_.ReadText("Board/GameConfig"))};
+    GameManager* manager_ = nullptr;
+};
+
+TEST_F(GameManagerMatchTest, ANewMatchReplacesTheCurrentOne) {
+    manager_->SetGame(Seats("Ana", "Luis"), board_, rules_);
+    ASSERT_TRUE(manager_->HoldsMatch());
+    EXPECT_FALSE(manager_->isSavedGame);
+    EXPECT_EQ(&manager_->game->GetHost(), manager_);
+
+    clock_.AdvanceSeconds(90);
+    manager_->SetGame(Seats("Eva", "Iker"), board_, rules_);
+    EXPECT_EQ(SeatNames(*manager_->GetGame()), (std::vector<std::string>{"Eva", "Iker"}));
+    EXPECT_EQ(manager_->startGameTime.instant, clock_.UtcNow());
+}
+
+TEST_F(GameManagerMatchTest, AContinuedMatchIsRestoredFromItsDocumentAndTimedFromTheContinue) {
+    manager_->SetGame(Seats("Ana", "Luis"), board_, rules_);
+    const nlohmann::ordered_json saved = manager_->game->SaveGame();
+
+    clock_.AdvanceSeconds(3600);
+    manager_->SetGame(saved);
+    ASSERT_TRUE(manager_->HoldsMatch());
+    EXPECT_TRUE(manager_->IsSavedGame());
+    EXPECT_EQ(SeatNames(*manager_->game), (std::vector<std::string>{"Ana", "Luis"}));
+    EXPECT_EQ(manager_->startGameTime.instant, clock_.UtcNow());
+
+    manager_->SetGame(Seats("Eva", "Iker"), board_, rules_);
+    EXPECT_FALSE(manager_->isSavedGame) << "the flag follows the last match set";
+}
+
+TEST_F(GameManagerMatchTest, ARefusedSavedDocumentLeavesTheCurrentMatchAsItWas) {
+    manager_->SetGame(Seats("Ana", "Luis"), board_, rules_);
+    const engine::TimePoint started = manager_->startGameTime.instant;
+    nlohmann::ordered_json outOfRangeSeat = manager_->game->SaveGame();
+    outOfRangeSeat["actualPlayerIndex"] = 7;
+    const nlohmann::ordered_json refused[] = {nlohmann::ordered_json::array(), nlohmann::ordered_json::object(),
+                                              outOfRangeSeat};
+
+    clock_.AdvanceSeconds(60);
+    for (const nlohmann::ordered_json& document : refused) {
+        SCOPED_TRACE(document.dump().substr(0, 40));
+        EXPECT_THROW(manager_->SetGame(document), DocumentError);
+        ASSERT_TRUE(manager_->HoldsMatch());
+        EXPECT_EQ(SeatNames(*manager_->game), (std::vector<std::string>{"Ana", "Luis"}));
+        EXPECT_FALSE(manager_->isSavedGame);
+        EXPECT_EQ(manager_->startGameTime.instant, started);
+    }
 }
 
 } // namespace
