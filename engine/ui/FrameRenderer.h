@@ -1,0 +1,32 @@
+#pragma once
+// Draws a runtime's frame into a surface: the 3D world and the world
+// canvases through the main camera (painter's order, layer by layer), then
+// the screen canvases on top in their sorting order.
+
+#include "engine/render/GeometryBatch.h"
+#include "engine/render/RenderSurface.h"
+#include "engine/render/TextTextureCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/runtime/Color.h"
+
+namespace engine {
+
+class Runtime;
+
+class FrameRenderer {
+public:
+    explicit FrameRenderer(RenderSurface& surface);
+
+    Color clearColor = Color::Black();
+    void Render(const Runtime& runtime);
+    RenderSurface& GetSurface() const { return surface_; }
+
+private:
+    RenderSurface& surface_;
+    TextureCache textures_;
+    TextTextureCache texts_;
+    GeometryBatch world_;
+    GeometryBatch overlay_;
+};
+
+} // namespace engine

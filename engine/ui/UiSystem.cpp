@@ -1,0 +1,42 @@
+#include "engine/ui/UiSystem.h"
+
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/CanvasLayout.h"
+#include "engine/ui/OpenCloseAnimation.h"
+#include "engine/ui/Tween.h"
+
+namespace engine {
+
+UiSystem::UiSystem(Runtime& runtime) : runtime_(runtime), router_(runtime) {
+    inputHook_ = runtime.OnPhase(FramePhase::Input, [this] { router_.Update(); });
+    animatorsHook_ = runtime.OnPhase(FramePhase::Animators, [this] { Animate(); });
+    renderHook_ = runtime.OnPhase(FramePhase::Render, [this] {
+        if (renderer_) renderer_->Render(runtime_);
+    });
+}
+
+void UiSystem::AttachSurface(RenderSurface* surface) {
+    renderer_ = surface ? std::make_unique<FrameRenderer>(*surface) : nullptr;
+    if (surface)
+        router_.SetWindowSize(static_cast<float>(surface->Width()), static_cast<float>(surface->Height()));
+}
+
+void UiSystem::RenderNow() {
+    if (!renderer_) return;
+    CanvasLayout::Update(runtime_);
+    renderer_->Render(runtime_);
+}
+
+void UiSystem::Animate() {
+    float seconds = runtime_.GetTime().GetDeltaTime();
+    Animator::AdvanceAll(runtime_, seconds);
+    OpenCloseAnimation::AdvanceAll(runtime_, seconds);
+    Tween::AdvanceAll(runtime_, seconds);
+    CanvasLayout::Update(runtime_);
+    if (renderer_)
+        router_.SetWindowSize(static_cast<float>(renderer_->GetSurface().Width()),
+                              static_cast<float>(renderer_->GetSurface().Height()));
+}
+
+} // namespace engine

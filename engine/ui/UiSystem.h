@@ -1,0 +1,42 @@
+#pragma once
+// The interface toolkit's place in a runtime's frame: the pointer router at
+// the input stage; animators, open-and-close animations, tweens and then the
+// layout pass at the animators stage (so the layout has settled by the end
+// of the frame, drawn or not); and, with a surface attached, the drawing at
+// the render stage (which the runtime skips while rendering is off).
+
+#include <memory>
+
+#include "core/Event.h"
+#include "engine/ui/FrameRenderer.h"
+#include "engine/ui/PointerRouter.h"
+
+namespace engine {
+
+class RenderSurface;
+class Runtime;
+
+class UiSystem {
+public:
+    explicit UiSystem(Runtime& runtime);
+
+    PointerRouter& GetRouter() { return router_; }
+    const PointerRouter& GetRouter() const { return router_; }
+    // Draws into the surface from now on (nullptr: draw nowhere). The
+    // surface must outlive the system or be detached first.
+    void AttachSurface(RenderSurface* surface);
+    // Draws the current state now (a screenshot between frames).
+    void RenderNow();
+
+private:
+    void Animate();
+
+    Runtime& runtime_;
+    PointerRouter router_;
+    std::unique_ptr<FrameRenderer> renderer_;
+    Event<>::Connection inputHook_;
+    Event<>::Connection animatorsHook_;
+    Event<>::Connection renderHook_;
+};
+
+} // namespace engine
