@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -158,9 +159,13 @@ void Game::Setup(Players seats, nlohmann::ordered_json document, GameConfig rule
     }
   }
 
+  // The moving cards search the ring for a company.
+  if (std::none_of(board.begin(), board.end(),
+                   [](const std::unique_ptr<Tile>& tile) { return tile->GetTileType() == TileType::Company; })) {
+    tileElements.Fail("a board without companies");
+  }
+
   // Cards: every id unique over all decks.
-  bool hasCompany = std::any_of(board.begin(), board.end(),
-                                [](const std::unique_ptr<Tile>& tile) { return tile->GetTileType() == TileType::Company; });
   auto buildCard = [&](const DocumentReader& element) -> Card* {
     auto kind = static_cast<CardType>(element.Enum(Key::CARD_TYPE_KEY, kCardTypeCount));
     std::unique_ptr<Card> card = cardBuilder.at(kind)(element);
@@ -168,7 +173,6 @@ void Game::Setup(Players seats, nlohmann::ordered_json document, GameConfig rule
     if (kind == CardType::MoveTo && !tilesById.contains(static_cast<const MoveToCard&>(*card).GetTileId())) {
       element.At(Key::CARD_MOVE_TO).Fail("unknown tile id \"" + static_cast<const MoveToCard&>(*card).GetTileId() + "\"");
     }
-    if (kind == CardType::MoveToNextCompany && !hasCompany) element.Fail("a move to the next company on a board without companies");
     cards.push_back(std::move(card));
     return cards.back().get();
   };

@@ -1,4 +1,4 @@
-// Every header of the rules engine compiles on its own and together.
+// Every header of the rules engine compiles together (each also compiles alone).
 #include "Actions/CardActions/BuyOtherPlayerInvestmentCardAction.h"
 #include "Actions/CardActions/CardAction.h"
 #include "Actions/CardActions/CardOrPayCardAction.h"
@@ -19,11 +19,14 @@
 #include "Actions/CardActions/ReceiveHalfInvestmentCardAction.h"
 #include "Actions/CardActions/RouletteCardAction.h"
 #include "Actions/CardActions/RouletteResultAction.h"
+#include "Actions/CardActions/StepsForward.h"
 #include "Actions/CardActions/ThrowDicesCardAction.h"
 #include "Actions/PlayerActions/BuyTileAction.h"
 #include "Actions/PlayerActions/InvestAction.h"
 #include "Actions/PlayerActions/PlayerAction.h"
 #include "Actions/PlayerActions/StartAuctionAction.h"
+#include "Actions/Saturate.h"
+#include "Actions/TestMatch.h"
 #include "Actions/TileActions/CardTileAction.h"
 #include "Actions/TileActions/EmptyObtainableTileAction.h"
 #include "Actions/TileActions/FreeParkingAction.h"
