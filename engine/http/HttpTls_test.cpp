@@ -33,6 +33,9 @@ public:
             const int left = std::stoi(request.matches[1]);
             answer.set_redirect(left == 0 ? "/picture" : "/hop/" + std::to_string(left - 1));
         });
+        server_.Routes().Get("/to-plain", [](const httplib::Request&, httplib::Response& answer) {
+            answer.set_redirect("http://127.0.0.1:1/picture");
+        });
         server_.Start();
     }
 
@@ -104,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCertificateCase{"TrustedForAnotherAddress", "IP:127.0.0.2", true}),
     [](const auto& info) { return info.param.label; });
 
-TEST(HttpTlsTest, TrustingATestCertificateDropsTheSystemOnes) {
+TEST(HttpTlsTest, TrustingOneCertificateDoesNotTrustAnotherForTheSameAddress) {
     const TlsServer trusted("IP:127.0.0.1");
     const TlsServer other("IP:127.0.0.1");
     HttpClient client(Trusting(trusted));
@@ -128,6 +131,18 @@ TEST(HttpTlsTest, PictureDownloadStopsAfterTheRedirectBound) {
     const HttpImageResponse response = Download(client, server.Url("/hop/3"));
 
     EXPECT_THAT(response.error, HasSubstr("redirects"));
+    EXPECT_TRUE(response.image.pixels.empty());
+}
+
+TEST(HttpTlsTest, PictureDownloadRefusesARedirectToPlainHttp) {
+    const TlsServer server("IP:127.0.0.1");
+    HttpClientOptions options = Trusting(server);
+    options.allowPlainHttpToLoopback = true;
+    HttpClient client(options);
+    const HttpImageResponse response = Download(client, server.Url("/to-plain"));
+
+    EXPECT_THAT(response.error, HasSubstr("http"));
+    EXPECT_THAT(response.error, HasSubstr("disabled"));
     EXPECT_TRUE(response.image.pixels.empty());
 }
 
