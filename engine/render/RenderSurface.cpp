@@ -58,6 +58,13 @@ int RenderSurface::Height() const {
     return height;
 }
 
+float RenderSurface::PixelScale() const {
+    if (!window_) return 1.0f;
+    int windowWidth = 0;
+    SDL_GetWindowSize(window_, &windowWidth, nullptr);
+    return windowWidth > 0 ? static_cast<float>(Width()) / static_cast<float>(windowWidth) : 1.0f;
+}
+
 void RenderSurface::Clear(const Color& color) {
     SDL_Color sdl = ToSdlColor(color);
     SDL_SetRenderDrawColor(renderer_, sdl.r, sdl.g, sdl.b, sdl.a);

@@ -28,6 +28,9 @@ public:
     // Size of the drawable area in pixels (follows the window when resized).
     int Width() const;
     int Height() const;
+    // Drawable pixels per window coordinate (above 1 on high-density
+    // screens; 1 headless), for turning mouse positions into pixels.
+    float PixelScale() const;
 
     void Clear(const Color& color);
     void Present();
