@@ -1,7 +1,5 @@
 #include "engine/runtime/Clock.h"
 
-#include <ctime>
-
 namespace engine {
 
 CivilTime LocalTime::Civil() const {
@@ -17,13 +15,6 @@ CivilTime LocalTime::Civil() const {
             static_cast<int>(clock.minutes().count()),
             static_cast<int>(clock.seconds().count()),
             static_cast<int>(duration_cast<milliseconds>(clock.subseconds()).count())};
-}
-
-std::chrono::seconds SystemClock::UtcOffset(TimePoint at) const {
-    const std::time_t moment = std::chrono::system_clock::to_time_t(at);
-    std::tm local{};
-    if (!localtime_r(&moment, &local)) return std::chrono::seconds{0};
-    return std::chrono::seconds{local.tm_gmtoff};
 }
 
 } // namespace engine

@@ -41,10 +41,4 @@ public:
     }
 };
 
-class SystemClock : public Clock {
-public:
-    TimePoint UtcNow() const override { return std::chrono::system_clock::now(); }
-    std::chrono::seconds UtcOffset(TimePoint at) const override;
-};
-
 } // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/runtime/ManualClock.h"
+#include "engine/runtime/SystemClock.h"
 
 #include <gtest/gtest.h>
 

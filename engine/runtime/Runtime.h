@@ -23,6 +23,7 @@
 #include "engine/runtime/RoutineScheduler.h"
 #include "engine/runtime/Scene.h"
 #include "engine/runtime/SceneObject.h"
+#include "engine/runtime/SystemClock.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/Vector3.h"
 
