@@ -112,6 +112,23 @@ TEST(Routine, RoutinesDelayedCallsAndEndOfFrameWorkEndWithTheirOwner) {
     for (int i = 0; i < 10; ++i) runtime.RunFrame(0.02);
 }
 
+TEST(Routine, ASceneLoadEndsTheRoutinesOfTheSceneLeftBehind) {
+    Runtime runtime({.rendering = false});
+    runtime.AddScene("InGame", [](Scene& scene) {
+        Waiter& waiter = scene.CreateObject("dialog").AddComponent<Waiter>();
+        waiter.StartRoutine(waiter.WaitThenMark(5.0f));
+        waiter.Invoke("Hide", 5.0f, [] { FAIL() << "a delayed call outlived its scene"; });
+    });
+    runtime.AddScene("MainMenu", [](Scene&) {});
+    runtime.Start();
+    EXPECT_EQ(runtime.GetScheduler().RoutineCount(), 1u);
+    runtime.LoadScene("MainMenu");
+    runtime.RunFrame(0.02);
+    EXPECT_EQ(runtime.GetScheduler().RoutineCount(), 0u);
+    EXPECT_EQ(runtime.GetScheduler().InvokeCount(), 0u);
+    for (int i = 0; i < 300; ++i) runtime.RunFrame(0.02);
+}
+
 TEST(Routine, OnDisableRoutinesEndWhenTheOwnerIsDisabledOthersGoOn) {
     Runtime runtime({.rendering = false});
     SceneObject& object = runtime.CreateObject("owner");
