@@ -12,6 +12,11 @@ FrameRenderer::FrameRenderer(RenderSurface& surface)
     : surface_(surface), textures_(surface.Renderer()), texts_(surface.Renderer(), FontLibrary::Shared()) {}
 
 void FrameRenderer::Render(const Runtime& runtime) {
+    Prepare(runtime);
+    Draw();
+}
+
+void FrameRenderer::Prepare(const Runtime& runtime) {
     float width = static_cast<float>(surface_.Width()), height = static_cast<float>(surface_.Height());
     CanvasPainter painter(textures_, texts_);
     world_.Clear();
@@ -26,7 +31,9 @@ void FrameRenderer::Render(const Runtime& runtime) {
     ScreenFit fit = ScreenFit::For(width, height);
     for (Canvas* canvas : Canvas::InDrawingOrder(runtime))
         if (canvas->GetMode() == CanvasMode::Screen) painter.PaintScreen(*canvas, fit, overlay_);
+}
 
+void FrameRenderer::Draw() {
     surface_.Clear(clearColor);
     world_.Draw(surface_.Renderer());
     overlay_.Draw(surface_.Renderer());

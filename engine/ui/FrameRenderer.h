@@ -18,7 +18,12 @@ public:
     explicit FrameRenderer(RenderSurface& surface);
 
     Color clearColor = Color::Black();
+    // Prepare, then Draw.
     void Render(const Runtime& runtime);
+    // Projects and lays out the frame's triangles (our own work).
+    void Prepare(const Runtime& runtime);
+    // Hands the prepared triangles to SDL, which rasterises them.
+    void Draw();
     RenderSurface& GetSurface() const { return surface_; }
 
 private:
