@@ -28,6 +28,7 @@ class Component : public Trackable {
 public:
     virtual ~Component();
 
+    // The object it is attached to (not yet set while it is being built).
     SceneObject& GetObject() const { return *object_; }
     Runtime& GetRuntime() const;
     // "path/of/object (TypeName)", for diagnostics.

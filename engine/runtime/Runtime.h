@@ -124,7 +124,8 @@ public:
     void SetRenderingEnabled(bool enabled) { rendering_ = enabled; }
     bool IsRenderingEnabled() const { return rendering_; }
 
-    // Application notifications, passed to every woken component.
+    // Application notifications, passed to every woken component that is
+    // active and enabled (OnApplicationQuit, in Shutdown, to every woken one).
     void SetApplicationPaused(bool paused);
     void SetApplicationFocused(bool focused);
     // Asks the main loop to stop; it then calls Shutdown.
