@@ -6,6 +6,7 @@
 #include "engine/render/QuadRenderer.h"
 #include "engine/render/Screenshot.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTestScene.h"
@@ -110,6 +111,21 @@ TEST_F(FrameRendererTest, PicturesAndFillAmountShowWhereTheyStand) {
     EXPECT_EQ(At(shot, {-300, 400}), (Pixel{255, 0, 0, 255}));
     EXPECT_EQ(At(shot, {100, 400}), (Pixel{255, 255, 255, 255})) << "filled half";
     EXPECT_EQ(At(shot, {300, 400}), kBackground) << "empty half";
+}
+
+TEST_F(FrameRendererTest, FadingGroupFadesEverythingBelowIt) {
+    SceneObject& group = scene.Make("group", {0, -300}, {600, 200});
+    CanvasGroup& fading = group.AddComponent<CanvasGroup>();
+    fading.alpha = 0.5f;
+    scene.Make("half", {-150, 0}, {100, 100}, &group).AddComponent<Image>();
+    SceneObject& inner = scene.Make("inner", {150, 0}, {100, 100}, &group);
+    inner.AddComponent<CanvasGroup>().alpha = 0.0f;
+    scene.Make("gone", {}, {100, 100}, &inner).AddComponent<Image>();
+    Screenshot shot = Shoot();
+    Pixel half = At(shot, {-150, -300});
+    EXPECT_NEAR(half.r, (255 + 20) / 2, 2);
+    EXPECT_NEAR(half.b, (255 + 60) / 2, 2);
+    EXPECT_EQ(At(shot, {150, -300}), kBackground) << "opacities multiply down the tree";
 }
 
 TEST_F(FrameRendererTest, NonInteractableButtonIsDimmedAndLabelsAreDrawnOnTop) {
