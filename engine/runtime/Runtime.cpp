@@ -45,7 +45,7 @@ Runtime::Runtime(RuntimeOptions options)
       clock_(options.clock ? options.clock : &systemClock_),
       random_(options.randomSeed),
       rendering_(options.rendering),
-      persistentScene_(std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1)),
+      persistentScene_(std::make_unique<Scene>(*this, "Persistent", -1)),
       activeScene_(std::make_unique<Scene>(*this, "", -1)) {
     currentRuntime = this;
 }
