@@ -7,14 +7,6 @@
 
 namespace engine {
 
-std::optional<float> Ray::DistanceToPlane(const glm::vec3& planePoint, const glm::vec3& planeNormal) const {
-    float facing = glm::dot(direction, planeNormal);
-    if (std::fabs(facing) < 1e-6f) return std::nullopt;
-    float distance = glm::dot(planePoint - origin, planeNormal) / facing;
-    if (distance < 0.0f) return std::nullopt;
-    return distance;
-}
-
 glm::vec3 CameraView::ToCameraSpace(const glm::vec3& world) const {
     return glm::inverse(rotation) * (world - position);
 }

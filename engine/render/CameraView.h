@@ -20,9 +20,6 @@ struct Viewport {
 struct Ray {
     glm::vec3 origin{0.0f};
     glm::vec3 direction{0.0f, 0.0f, 1.0f};
-    // Distance along the ray to the plane, when it meets the plane in front.
-    std::optional<float> DistanceToPlane(const glm::vec3& planePoint, const glm::vec3& planeNormal) const;
-    glm::vec3 At(float distance) const { return origin + direction * distance; }
 };
 
 struct CameraView {

@@ -43,15 +43,8 @@ TEST(CameraViewTest, ScreenRayGoesBackThroughTheProjectedPoint) {
         ASSERT_TRUE(pixel);
         Ray ray = view.ScreenRay(pixel->x, pixel->y);
         float along = glm::dot(point - ray.origin, ray.direction);
-        EXPECT_LT(glm::length(ray.At(along) - point), 1e-3f) << point.x << "," << point.y << "," << point.z;
+        EXPECT_LT(glm::length(ray.origin + ray.direction * along - point), 1e-3f) << point.x << "," << point.y << "," << point.z;
     }
-}
-
-TEST(CameraViewTest, RayMeetsAPlaneOnlyInFront) {
-    Ray ray{{0, 0, -10}, {0, 0, 1}};
-    EXPECT_FLOAT_EQ(*ray.DistanceToPlane({0, 0, 0}, {0, 0, -1}), 10);
-    EXPECT_FALSE(ray.DistanceToPlane({0, 0, -20}, {0, 0, -1}));
-    EXPECT_FALSE(ray.DistanceToPlane({0, 0, 0}, {1, 0, 0})) << "parallel";
 }
 
 } // namespace

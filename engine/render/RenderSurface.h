@@ -24,7 +24,6 @@ public:
     RenderSurface& operator=(const RenderSurface&) = delete;
 
     SDL_Renderer* Renderer() const { return renderer_; }
-    bool IsHeadless() const { return window_ == nullptr; }
     // Size of the drawable area in pixels (follows the window when resized).
     int Width() const;
     int Height() const;

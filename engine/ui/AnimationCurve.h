@@ -24,7 +24,6 @@ public:
 
     // 0 for a curve without keys.
     float Evaluate(float time) const;
-    const std::vector<Keyframe>& GetKeys() const { return keys_; }
 
 private:
     std::vector<Keyframe> keys_;

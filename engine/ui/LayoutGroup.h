@@ -22,7 +22,6 @@ public:
     Padding padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
-    LayoutAxis GetAxis() const { return axis_; }
     // Places the children now (the layout pass calls it every frame).
     void Arrange();
 

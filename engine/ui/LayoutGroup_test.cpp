@@ -39,6 +39,20 @@ TEST(RectTransformTest, AnchorsPivotAndSizePlaceTheObjectInItsParent) {
     }
 }
 
+TEST(RectTransformTest, SizeAndStretchWorkWithTheAnchors) {
+    UiTestScene scene;
+    SceneObject& panel = scene.Make("panel", {}, {400, 300});
+    RectTransform& inner = *scene.Make("inner", {30, 40}, {10, 10}, &panel).GetComponent<RectTransform>();
+    inner.SetAnchors({0, 0}, {0.5f, 1});
+    inner.SetSize({250, 100});
+    EXPECT_EQ(inner.GetSize(), (Vector2{250, 100}));
+    EXPECT_EQ(inner.GetSizeDelta(), (Vector2{50, -200}));
+    inner.Stretch();
+    EXPECT_EQ(inner.GetSize(), (Vector2{400, 300}));
+    EXPECT_EQ(inner.GetObject().GetTransform().GetLocalPosition(), (Vector3{0, 0, 0}));
+    EXPECT_EQ(inner.GetRect(), (Rect{-200, -150, 400, 300}));
+}
+
 TEST(RectTransformTest, ChildrenFollowAParentThatChangedSizeAtTheLayoutPass) {
     UiTestScene scene;
     SceneObject& panel = scene.Make("panel", {}, {200, 200});
