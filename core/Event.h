@@ -11,6 +11,8 @@
 
 template <typename... Args>
 class Event {
+  struct State;
+
  public:
   using Callback = std::function<void(Args...)>;
 
@@ -44,8 +46,8 @@ class Event {
 
    private:
     friend class Event;
-    Connection(std::weak_ptr<typename Event::State> state, std::uint64_t id) : state_(std::move(state)), id_(id) {}
-    std::weak_ptr<typename Event::State> state_;
+    Connection(std::weak_ptr<State> state, std::uint64_t id) : state_(std::move(state)), id_(id) {}
+    std::weak_ptr<State> state_;
     std::uint64_t id_ = 0;
   };
 
