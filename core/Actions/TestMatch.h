@@ -17,9 +17,12 @@
 #include "DocumentReader.h"
 #include "Game.h"
 #include "GameHost.h"
+#include "Investment.h"
 #include "Player.h"
 #include "ScriptedRandom.h"
+#include "Actions/CardActions/CardAction.h"
 #include "Actions/TileActions/TileAction.h"
+#include "Tiles/ObtainableTile.h"
 #include "Tiles/Tile.h"
 
 class TestMatch : public GameHost {
@@ -61,6 +64,14 @@ class TestMatch : public GameHost {
     owner.AddTile(property);
     property.SetOwner(*match, &owner);
     return property;
+  }
+
+  // Places an investment of `investor` on the property, linked from both sides.
+  std::shared_ptr<Investment> Invest(Player& investor, ObtainableTile& property, std::int32_t amount) {
+    auto investment = std::make_shared<Investment>(investor, property, amount);
+    investor.AddInvestment(investment);
+    property.SetInvestment(investment);
+    return investment;
   }
 
   // Runs every action of `tile` for `player` as a landing (or a pass).
