@@ -11,11 +11,24 @@
 namespace engine {
 
 namespace {
+
 std::atomic<std::uint64_t> nextSpriteId{1};
+
+// The surface is ARGB8888: the alpha byte is the top one.
+bool AllOpaque(const SDL_Surface& surface) {
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) +
+                                                                 y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
+    }
+    return true;
 }
 
+} // namespace
+
 Sprite::Sprite(SDL_Surface* surface, std::string name)
-    : surface_(surface), name_(std::move(name)), id_(nextSpriteId++) {}
+    : surface_(surface), name_(std::move(name)), id_(nextSpriteId++), opaque_(AllOpaque(*surface)) {}
 
 Sprite::~Sprite() {
     SDL_FreeSurface(surface_);

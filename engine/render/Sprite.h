@@ -33,6 +33,8 @@ public:
     // Stable for the sprite's life; the texture cache's key.
     std::uint64_t Id() const { return id_; }
     SDL_Surface* Surface() const { return surface_; }
+    // Every pixel fully opaque: drawn without blending when not faded.
+    bool IsOpaque() const { return opaque_; }
 
 private:
     Sprite(SDL_Surface* surface, std::string name);
@@ -40,6 +42,7 @@ private:
     SDL_Surface* surface_;
     std::string name_;
     std::uint64_t id_;
+    bool opaque_;
 };
 
 } // namespace engine

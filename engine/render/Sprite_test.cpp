@@ -44,6 +44,12 @@ TEST_F(SpriteTest, LoadsAPngFileAndItsBytes) {
     EXPECT_NE(fromBytes->Id(), fromFile->Id());
 }
 
+TEST_F(SpriteTest, KnowsWhetherEveryPixelIsOpaque) {
+    EXPECT_TRUE(Sprite::Solid(4, 4, Color(1, 1, 1), "opaque")->IsOpaque());
+    EXPECT_FALSE(Sprite::Solid(4, 4, Color(1, 1, 1, 0.99f), "glass")->IsOpaque());
+    EXPECT_TRUE(Sprite::Load(WritePng("opaque.png", Color(0, 1, 0)))->IsOpaque());
+}
+
 TEST_F(SpriteTest, UnreadablePictureIsReportedAndGivesNoSprite) {
     const std::vector<std::uint8_t> corrupt = {0x89, 'P', 'N', 'G', 0, 1, 2, 3};
     EXPECT_EQ(Sprite::FromBytes(corrupt, "avatar"), nullptr);

@@ -11,26 +11,24 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 TextureCache::~TextureCache() {
     for (auto& [id, entry] : entries_)
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
+        if (entry.drawn.texture) SDL_DestroyTexture(entry.drawn.texture);
 }
 
-SDL_Texture* TextureCache::Get(const std::shared_ptr<Sprite>& sprite) {
-    if (!sprite) return nullptr;
+DrawnTexture TextureCache::Get(const std::shared_ptr<Sprite>& sprite) {
+    if (!sprite) return DrawnTexture{};
     auto found = entries_.find(sprite->Id());
-    if (found != entries_.end()) return found->second.texture;
+    if (found != entries_.end()) return found->second.drawn;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, sprite->Surface());
-    if (texture)
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    else
-        Log::Error("Render: cannot make the texture of " + sprite->Name() + ": " + SDL_GetError());
-    entries_.emplace(sprite->Id(), Entry{sprite, texture});
-    return texture;
+    if (!texture) Log::Error("Render: cannot make the texture of " + sprite->Name() + ": " + SDL_GetError());
+    DrawnTexture drawn{texture, sprite->IsOpaque()};
+    entries_.emplace(sprite->Id(), Entry{sprite, drawn});
+    return drawn;
 }
 
 void TextureCache::DropUnused() {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.sprite.expired()) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if (it->second.drawn.texture) SDL_DestroyTexture(it->second.drawn.texture);
             it = entries_.erase(it);
         } else {
             ++it;

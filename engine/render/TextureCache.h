@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 
+#include "engine/render/DrawnTexture.h"
+
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -20,15 +22,16 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // nullptr for no sprite or when the texture cannot be made (logged once).
-    SDL_Texture* Get(const std::shared_ptr<Sprite>& sprite);
+    // No texture (a plain colour) for no sprite, or when the texture cannot
+    // be made (logged once).
+    DrawnTexture Get(const std::shared_ptr<Sprite>& sprite);
     // Frees the textures of sprites that no longer exist.
     void DropUnused();
 
 private:
     struct Entry {
         std::weak_ptr<Sprite> sprite;
-        SDL_Texture* texture;
+        DrawnTexture drawn;
     };
     SDL_Renderer* renderer_;
     std::map<std::uint64_t, Entry> entries_;

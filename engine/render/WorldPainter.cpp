@@ -30,7 +30,8 @@ float WorldPainter::DepthOf(const glm::vec3& world) const {
     return glm::length(world - view_.position);
 }
 
-void WorldPainter::Quad(const std::array<WorldVertex, 4>& corners, SDL_Texture* texture, const Color& color, int layer,
+void WorldPainter::Quad(const std::array<WorldVertex, 4>& corners, const DrawnTexture& texture, const Color& color,
+                        int layer,
                         int gridCells, std::optional<float> depth) {
     SDL_Color sdlColor = ToSdlColor(color);
     if (sdlColor.a == 0) return;
@@ -72,8 +73,8 @@ void WorldPainter::Box(const glm::mat4& transform, const std::array<BoxFace, 6>&
     }
 }
 
-void WorldPainter::Triangle(const WorldVertex (&corners)[3], SDL_Texture* texture, const SDL_Color& color, int layer,
-                            float depth) {
+void WorldPainter::Triangle(const WorldVertex (&corners)[3], const DrawnTexture& texture, const SDL_Color& color,
+                            int layer, float depth) {
     ClipVertex in[3];
     for (int i = 0; i < 3; ++i) in[i] = ClipVertex{view_.ToCameraSpace(corners[i].position), corners[i].uv};
     ClipVertex kept[4];

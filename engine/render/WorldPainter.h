@@ -12,8 +12,9 @@
 #include <glm/vec3.hpp>
 
 #include "engine/render/CameraView.h"
-#include "engine/runtime/Color.h"
+#include "engine/render/DrawnTexture.h"
 #include "engine/render/GeometryBatch.h"
+#include "engine/runtime/Color.h"
 
 namespace engine {
 
@@ -24,7 +25,7 @@ struct WorldVertex {
 
 // The look of one side of a box.
 struct BoxFace {
-    SDL_Texture* texture = nullptr;
+    DrawnTexture texture;
     Color color = Color::White();
 };
 
@@ -37,7 +38,7 @@ public:
 
     // Corners in order round the edge. Painter's depth is the distance of the
     // centre unless given (world-space interface keeps its drawing order).
-    void Quad(const std::array<WorldVertex, 4>& corners, SDL_Texture* texture, const Color& color, int layer,
+    void Quad(const std::array<WorldVertex, 4>& corners, const DrawnTexture& texture, const Color& color, int layer,
               int gridCells = 1, std::optional<float> depth = std::nullopt);
     // A unit cube (-0.5 to 0.5 on each axis) placed by `transform`; sides
     // turned away from the camera are skipped.
@@ -47,7 +48,8 @@ public:
     float DepthOf(const glm::vec3& world) const;
 
 private:
-    void Triangle(const WorldVertex (&corners)[3], SDL_Texture* texture, const SDL_Color& color, int layer, float depth);
+    void Triangle(const WorldVertex (&corners)[3], const DrawnTexture& texture, const SDL_Color& color, int layer,
+                  float depth);
     const CameraView& view_;
     GeometryBatch& batch_;
 };

@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_F(WorldPainterTest, QuadCoversItsProjectedAreaOnly) {
-    painter.Quad(Square(1, 0), nullptr, Color{1, 0, 0, 1}, 0, 4);
+    painter.Quad(Square(1, 0), DrawnTexture{}, Color{1, 0, 0, 1}, 0, 4);
     Screenshot shot = Shoot("quad");
     EXPECT_EQ(shot.At(100, 100), kRed);
     EXPECT_EQ(shot.At(5, 5), kBackground);
@@ -56,16 +56,16 @@ TEST_F(WorldPainterTest, QuadCoversItsProjectedAreaOnly) {
 }
 
 TEST_F(WorldPainterTest, NearerQuadHidesFartherOneWhateverTheOrderAdded) {
-    painter.Quad(Square(1, 0), nullptr, Color{0, 0, 1, 1}, 0);
-    painter.Quad(Square(2, 5), nullptr, Color{1, 0, 0, 1}, 0);
+    painter.Quad(Square(1, 0), DrawnTexture{}, Color{0, 0, 1, 1}, 0);
+    painter.Quad(Square(2, 5), DrawnTexture{}, Color{1, 0, 0, 1}, 0);
     Screenshot shot = Shoot("painter");
     EXPECT_EQ(shot.At(100, 100), kBlue);
     EXPECT_EQ(shot.At(100 + 20, 100), kRed) << "the far quad shows round the near one";
 }
 
 TEST_F(WorldPainterTest, LowerLayerIsDrawnFirstEvenWhenNearer) {
-    painter.Quad(Square(1, 0), nullptr, Color{0, 0, 1, 1}, 0);
-    painter.Quad(Square(2, 5), nullptr, Color{1, 0, 0, 1}, 1);
+    painter.Quad(Square(1, 0), DrawnTexture{}, Color{0, 0, 1, 1}, 0);
+    painter.Quad(Square(2, 5), DrawnTexture{}, Color{1, 0, 0, 1}, 1);
     EXPECT_EQ(Shoot("layers").At(100, 100), kRed);
 }
 
@@ -73,7 +73,7 @@ TEST_F(WorldPainterTest, QuadCrossingTheNearPlaneIsCutNotDropped) {
     std::array<WorldVertex, 4> floor = {
         WorldVertex{{-5, -1, -20}, {0, 0}}, WorldVertex{{5, -1, -20}, {1, 0}},
         WorldVertex{{5, -1, 20}, {1, 1}}, WorldVertex{{-5, -1, 20}, {0, 1}}};
-    painter.Quad(floor, nullptr, Color{0, 1, 0, 1}, 0, 1);
+    painter.Quad(floor, DrawnTexture{}, Color{0, 1, 0, 1}, 0, 1);
     Screenshot shot = Shoot("near_cut");
     EXPECT_EQ(shot.At(100, 195), kGreen) << "the floor runs to the bottom edge";
     EXPECT_EQ(shot.At(100, 60), kBackground) << "nothing above the horizon";
@@ -81,8 +81,8 @@ TEST_F(WorldPainterTest, QuadCrossingTheNearPlaneIsCutNotDropped) {
 
 TEST_F(WorldPainterTest, BoxShowsTheSideFacingTheCameraAndSkipsTheOthers) {
     std::array<BoxFace, 6> faces;
-    faces.fill(BoxFace{nullptr, Color{1, 0, 0, 1}});
-    faces[static_cast<int>(BoxSide::Front)] = BoxFace{nullptr, Color{0, 1, 0, 1}};
+    faces.fill(BoxFace{DrawnTexture{}, Color{1, 0, 0, 1}});
+    faces[static_cast<int>(BoxSide::Front)] = BoxFace{DrawnTexture{}, Color{0, 1, 0, 1}};
     glm::mat4 transform = glm::scale(glm::mat4(1.0f), glm::vec3(2.0f));
     painter.Box(transform, faces, 0);
     EXPECT_EQ(batch.TriangleCount(), 2u) << "only the front side faces a camera on the axis";
@@ -90,7 +90,7 @@ TEST_F(WorldPainterTest, BoxShowsTheSideFacingTheCameraAndSkipsTheOthers) {
 }
 
 TEST_F(WorldPainterTest, TransparentQuadAddsNothing) {
-    painter.Quad(Square(1, 0), nullptr, Color{1, 0, 0, 0}, 0);
+    painter.Quad(Square(1, 0), DrawnTexture{}, Color{1, 0, 0, 0}, 0);
     EXPECT_EQ(batch.TriangleCount(), 0u);
 }
 

@@ -56,6 +56,28 @@ TEST_F(WorldRendererTest, BoardQuadShowsItsSpriteThroughTheCamera) {
     EXPECT_EQ(shot.At(10, 10), kBackground);
 }
 
+TEST_F(WorldRendererTest, SeeThroughSpritesAndFadedQuadsBlendOpaqueOnesCover) {
+    struct Case {
+        Color sprite, tint;
+        Pixel seen;
+    };
+    const Case cases[] = {
+        {Color(0, 0, 1), Color::White(), Pixel{0, 0, 255, 255}},
+        {Color(0, 0, 1, 0.5f), Color::White(), Pixel{0, 0, 128, 255}},
+        {Color(0, 0, 1), Color(1, 1, 1, 0.5f), Pixel{0, 0, 128, 255}},
+    };
+    SceneObject& board = runtime.CreateObject("board");
+    QuadRenderer& quad = board.AddComponent<QuadRenderer>();
+    quad.size = {4, 4};
+    for (const Case& c : cases) {
+        quad.material.sprite = Sprite::Solid(8, 8, c.sprite, "picture");
+        quad.material.color = c.tint;
+        Pixel seen = Shoot("blend").At(100, 100);
+        EXPECT_NEAR(seen.b, c.seen.b, 1) << c.sprite.a << " " << c.tint.a;
+        EXPECT_EQ(seen.r, 0);
+    }
+}
+
 TEST_F(WorldRendererTest, SwitchedOffObjectIsNotDrawn) {
     SceneObject& board = runtime.CreateObject("board");
     board.AddComponent<QuadRenderer>().size = {4, 4};

@@ -35,7 +35,7 @@ std::array<Corner, 4> CornersOf(const glm::mat4& toTarget, const Rect& local, co
 class TargetPainter : public UiPainter {
 public:
     TargetPainter(TextureCache& textures, TextTextureCache& texts) : textures_(textures), texts_(texts) {}
-    SDL_Texture* TextureOf(const std::shared_ptr<Sprite>& sprite) override { return textures_.Get(sprite); }
+    DrawnTexture TextureOf(const std::shared_ptr<Sprite>& sprite) override { return textures_.Get(sprite); }
     const RenderedText& TextOf(const std::string& text, int pixelSize, int wrapWidth, TextAlign align) override {
         return texts_.Get(text, pixelSize, wrapWidth, align);
     }
@@ -54,7 +54,8 @@ public:
     ScreenPainter(TextureCache& textures, TextTextureCache& texts, const ScreenFit& fit, GeometryBatch& batch)
         : TargetPainter(textures, texts), fit_(fit), batch_(batch) {}
 
-    void Quad(const Rect& local, const TextureRegion& region, SDL_Texture* texture, const Color& color) override {
+    void Quad(const Rect& local, const TextureRegion& region, const DrawnTexture& texture,
+              const Color& color) override {
         SDL_Color sdlColor = ToSdlColor(color);
         if (sdlColor.a == 0) return;
         SDL_Vertex vertices[4];
@@ -76,7 +77,8 @@ public:
     WorldCanvasPainter(TextureCache& textures, TextTextureCache& texts, WorldPainter& world, int layer, float depth)
         : TargetPainter(textures, texts), world_(world), layer_(layer), depth_(depth) {}
 
-    void Quad(const Rect& local, const TextureRegion& region, SDL_Texture* texture, const Color& color) override {
+    void Quad(const Rect& local, const TextureRegion& region, const DrawnTexture& texture,
+              const Color& color) override {
         std::array<Corner, 4> corners = CornersOf(toTarget_, local, region);
         std::array<WorldVertex, 4> vertices;
         for (int i = 0; i < 4; ++i) vertices[i] = WorldVertex{corners[i].position, corners[i].uv};

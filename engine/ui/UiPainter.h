@@ -6,12 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/DrawnTexture.h"
 #include "engine/render/TextAlign.h"
 #include "engine/render/TextTextureCache.h"
 #include "engine/runtime/Color.h"
 #include "engine/ui/Rect.h"
-
-struct SDL_Texture;
 
 namespace engine {
 
@@ -25,8 +24,9 @@ struct TextureRegion {
 class UiPainter {
 public:
     virtual ~UiPainter() = default;
-    virtual void Quad(const Rect& local, const TextureRegion& region, SDL_Texture* texture, const Color& color) = 0;
-    virtual SDL_Texture* TextureOf(const std::shared_ptr<Sprite>& sprite) = 0;
+    virtual void Quad(const Rect& local, const TextureRegion& region, const DrawnTexture& texture,
+                      const Color& color) = 0;
+    virtual DrawnTexture TextureOf(const std::shared_ptr<Sprite>& sprite) = 0;
     virtual const RenderedText& TextOf(const std::string& text, int pixelSize, int wrapWidth, TextAlign align) = 0;
 };
 
