@@ -57,8 +57,8 @@ void GameManager::CheckFirstTimePlayerPref() {
     if (!Prefs().HasKey(PLAYER_TRANSLATE_KEY)) SetPlayersTranslateSpeed(PLAYER_TRANSLATE_FAST_SPEED);
 }
 
-void GameManager::SetGame(const nlohmann::ordered_json& savesGame) {
-    UseMatch(std::make_unique<Game>(savesGame, *this), true);
+void GameManager::SetGame(nlohmann::ordered_json savesGame) {
+    UseMatch(std::make_unique<Game>(std::move(savesGame), *this), true);
 }
 
 void GameManager::SetGame(Game::Players players, nlohmann::ordered_json jsonBoard, GameConfig gameConfig) {

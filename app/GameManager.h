@@ -63,7 +63,7 @@ public:
 
     // Restores the match from a saved-match document. A document the match
     // refuses throws, and the current match stays as it was.
-    void SetGame(const nlohmann::ordered_json& savesGame);
+    void SetGame(nlohmann::ordered_json savesGame);
     // Builds a new match from the seats in turn order, the board and the rules.
     void SetGame(Game::Players players, nlohmann::ordered_json jsonBoard, GameConfig gameConfig);
 
