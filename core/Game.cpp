@@ -58,3 +58,8 @@ std::vector<Player*> Game::PlayersInMatch() const {
   }
   return inMatch;
 }
+
+std::size_t Game::PlayersLeft() const {
+  return static_cast<std::size_t>(std::count_if(players.begin(), players.end(),
+                                                [](const std::unique_ptr<Player>& player) { return !player->HasLost(); }));
+}

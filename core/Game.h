@@ -365,8 +365,9 @@ class Game {
   Tile* Walk(Player& mover, Tile& from, std::int32_t steps);
   // Starts the auction of the queue's first tile when none runs.
   void StartNextQueuedAuction();
-  // The players who have not lost, in seat order.
+  // The players who have not lost, in seat order, and how many they are.
   std::vector<Player*> PlayersInMatch() const;
+  std::size_t PlayersLeft() const;
   // Takes a held kept card out of its deck and discard pile (restored hands).
   void TakeCardOutOfDecks(const Card& card);
 

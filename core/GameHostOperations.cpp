@@ -80,7 +80,7 @@ void Game::SetBankrupt(Player& bankruptPlayer) {
   lostPlayers.push_back(&bankruptPlayer);
   onPlayerBankrupt.Raise(bankruptPlayer);
 
-  if (PlayersInMatch().size() < 2) {
+  if (PlayersLeft() < 2) {
     endGameRaised = true;
     onEndGame.Raise(*this);
   } else if (!bankruptPlayer.GetOwnedTiles().empty()) {

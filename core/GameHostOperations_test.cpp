@@ -173,6 +173,26 @@ TEST_F(HostOperationsTest, TradeAnnouncesTheOffer) {
   EXPECT_EQ(P(0).GetCash(), 1500);
 }
 
+TEST_F(HostOperationsTest, AnAcceptedTradeMovesCashAndTilesBothWays) {
+  Build();
+  Give(P(0), "streetB1");
+  Give(P(1), "streetB2");
+  Give(P(1), "streetB3");
+  Give(P(1), "companyDice");
+  Street("streetB2").SetAmountBuilt(2);
+  auto trade = std::make_shared<::Trade>(*game, Offer(P(0), {&Property("streetB1")}, {}, 100),
+                                         Offer(P(1), {&Property("companyDice")}, {}, 0));
+  auto answer = Game::onPlayerMakesOffer.Connect([](const std::shared_ptr<::Trade>& offered) { offered->AcceptOffer(); });
+  log.Watch(Game::onPlayerAcceptsOffer, "onPlayerAcceptsOffer");
+  ASSERT_TRUE(game->Trade(trade));
+  EXPECT_EQ(log.names, std::vector<std::string>{"onPlayerAcceptsOffer"});
+  EXPECT_EQ(P(0).GetCash(), 1400);
+  EXPECT_EQ(P(1).GetCash(), 1600);
+  EXPECT_EQ(Property("companyDice").GetOwner(), &P(0));
+  EXPECT_EQ(Property("streetB1").GetOwner(), &P(1));
+  EXPECT_EQ(Street("streetB2").GetAmountBuilt(), 0);  // the street's group loses its buildings
+}
+
 TEST_F(HostOperationsTest, TrickDicesAreSpentOnAnAcceptedThrow) {
   Build();
   ASSERT_TRUE(P(0).CanUseTrickDices());

@@ -43,6 +43,23 @@ TEST_F(GameSetupTest, PlacesEverySeatWithTheRulesBonusesAndBindsIt) {
   EXPECT_EQ(game->GetGameState(), GameState::StartTurnBeforeMove);
 }
 
+TEST_F(GameSetupTest, ASeatFromAnEarlierMatchIsPlacedAndReboundHere) {
+  Build();  // the earlier match
+  Game::Players seats;
+  seats.push_back(std::make_unique<Player>("again", 1500, 1));
+  seats.front()->SetPosition(&T("taxPlain"));
+  seats.front()->SetGame(*game);
+  seats.front()->SetCanUseTrickDices(false);
+  Game fresh(std::move(seats), LoadFixture("TinyBoard.json"), GameConfig(LoadFixture("Rules.json")), host);
+  game.reset();
+  Player& placed = *fresh.GetPlayers()[0];
+  EXPECT_EQ(placed.GetGame(), &fresh);
+  EXPECT_EQ(placed.GetPosition(), fresh.GetBoard()[0].get());
+  EXPECT_TRUE(placed.CanUseTrickDices());
+  placed.AddCash(-2000);  // reaches no destroyed match
+  EXPECT_EQ(placed.GetCash(), -500);
+}
+
 TEST_F(GameSetupTest, EachDeckIsShuffledOnItsOwn) {
   // Scripted draws: deck 0 swaps its first two cards, deck 1 keeps its order.
   Json board = LoadFixture("TinyBoard.json");

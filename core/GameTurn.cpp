@@ -149,7 +149,7 @@ void Game::EndBeforeMove() {
 void Game::EndTurn() {
   if (!actualPlayerMoved) return;
   // The match is over: nobody is left to pass the turn to.
-  if (PlayersInMatch().size() < 2) return;
+  if (PlayersLeft() < 2) return;
   onEndTurnAfterMove.Raise(*this);
   NextPlayer();
   onStartTurnBeforeMove.Raise(*this);
@@ -157,7 +157,7 @@ void Game::EndTurn() {
 }
 
 void Game::NextPlayer() {
-  if (PlayersInMatch().empty()) return;
+  if (PlayersLeft() == 0) return;
   const auto lastSeat = static_cast<std::int32_t>(players.size()) - 1;
   do {
     if (actualPlayerIndex >= lastSeat) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Actions/CardActions/CardAction.h"
 #include "Auction.h"
 #include "Cards/Card.h"
 #include "Cards/ObtainableCard.h"
@@ -381,6 +382,69 @@ TEST_F(GameTurnTest, TheJailCheckAsksForBailOnTheLastJailedTurn) {
   game->SetActualPlayerMoved(true);
   game->EndTurn();
   EXPECT_EQ(log.names, std::vector<std::string>{"onMustPayJailBail"});
+}
+
+TEST_F(GameTurnTest, AJailCardSendsTheDrawerToJail) {
+  Build();
+  Player& p = P(0);
+  Place(p, 0);
+  Card* drawn = nullptr;
+  auto connection = Game::onPlayerGetCard.Connect([&](Player&, Card& card) { drawn = &card; });
+  for (int i = 0; i < 12 && (drawn == nullptr || drawn->GetCardType() != CardType::GoToJail); ++i) game->OnPlayerGetCard(p, 0);
+  ASSERT_NE(drawn, nullptr);
+  ASSERT_EQ(drawn->GetCardType(), CardType::GoToJail);
+  EXPECT_FALSE(p.IsJailed());  // the draw only announces
+  EXPECT_TRUE(drawn->GetActions(*game).empty());
+  EXPECT_EQ(p.GetPosition()->GetId(), "cornerJail");
+  EXPECT_EQ(p.GetJailedTurns(), 3);
+  EXPECT_TRUE(game->ActualPlayerHasMoved());
+}
+
+TEST_F(GameTurnTest, AMatchWithoutListenersRunsToItsEnd) {
+  Build(2);
+  game->AutoSuscribeInternalGameEvents();
+  game->StartGame();
+  ASSERT_TRUE(Throw(P(0), {1, 3}));  // the plain tax
+  game->EndBeforeMove();
+  game->EndTurn();
+  ASSERT_TRUE(Throw(P(1), {3, 4}));
+  game->SetBankrupt(P(1));
+  EXPECT_TRUE(P(1).HasLost());
+  EXPECT_EQ(game->GetLostPlayers(), std::vector<Player*>{&P(1)});
+}
+
+TEST_F(GameTurnTest, ClearingTheEventsSilencesEveryListenerButTheAuctions) {
+  Build(2, [](Json& rules) {
+    rules["useAutoAuction"] = true;
+    rules["autoAuctionTurns"] = 1;
+  });
+  log.WatchAll();
+  Game::UnSuscribeEventFromGame();
+  ASSERT_TRUE(Throw(P(0), {1, 3}));
+  game->EndBeforeMove();
+  game->EndTurn();
+  game->SetActualPlayerMoved(true);
+  game->EndTurn();  // back to seat 0: the automatic auction starts
+  EXPECT_TRUE(log.names.empty());
+  std::shared_ptr<Auction> auction = game->GetActualAuction();
+  ASSERT_NE(auction, nullptr);
+  int turns = 0;
+  auto own = auction->onAuctionPlayerTurnStarted.Connect([&](Player&) { ++turns; });
+  Game::UnSuscribeEventFromGame();
+  auction->StartAuction();
+  EXPECT_EQ(turns, 1);
+  EXPECT_TRUE(log.names.empty());
+}
+
+TEST_F(GameTurnTest, ADestroyedMatchNoLongerChecksTheJail) {
+  Build();
+  game->AutoSuscribeInternalGameEvents();
+  game.reset();
+  Build();
+  P(0).SetJailed(1);
+  log.Watch(Game::onMustPayJailBail, "onMustPayJailBail");
+  game->StartGame();
+  EXPECT_TRUE(log.names.empty());  // only a live match's own check would answer
 }
 
 }  // namespace
