@@ -1,5 +1,7 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/render/Camera.h"
+#include "engine/render/ComponentRegistry.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/CanvasLayout.h"
@@ -9,7 +11,10 @@
 namespace engine {
 
 UiSystem::UiSystem(Runtime& runtime) : runtime_(runtime), router_(runtime) {
-    inputHook_ = runtime.OnPhase(FramePhase::Input, [this] { router_.Update(); });
+    inputHook_ = runtime.OnPhase(FramePhase::Input, [this] {
+        FollowScreenSize();
+        router_.Update();
+    });
     animatorsHook_ = runtime.OnPhase(FramePhase::Animators, [this] { Animate(); });
     renderHook_ = runtime.OnPhase(FramePhase::Render, [this] {
         if (renderer_) renderer_->Render(runtime_);
@@ -18,8 +23,15 @@ UiSystem::UiSystem(Runtime& runtime) : runtime_(runtime), router_(runtime) {
 
 void UiSystem::AttachSurface(RenderSurface* surface) {
     renderer_ = surface ? std::make_unique<FrameRenderer>(*surface) : nullptr;
-    if (surface)
-        router_.SetWindowSize(static_cast<float>(surface->Width()), static_cast<float>(surface->Height()));
+    FollowScreenSize();
+}
+
+void UiSystem::FollowScreenSize() {
+    if (!renderer_) return;
+    float width = static_cast<float>(renderer_->GetSurface().Width());
+    float height = static_cast<float>(renderer_->GetSurface().Height());
+    router_.SetWindowSize(width, height);
+    for (Camera* camera : ComponentRegistry<Camera>::In(runtime_)) camera->SetViewportSize(width, height);
 }
 
 void UiSystem::RenderNow() {
@@ -34,9 +46,6 @@ void UiSystem::Animate() {
     OpenCloseAnimation::AdvanceAll(runtime_, seconds);
     Tween::AdvanceAll(runtime_, seconds);
     CanvasLayout::Update(runtime_);
-    if (renderer_)
-        router_.SetWindowSize(static_cast<float>(renderer_->GetSurface().Width()),
-                              static_cast<float>(renderer_->GetSurface().Height()));
 }
 
 } // namespace engine

@@ -1,9 +1,11 @@
 #pragma once
-// The interface toolkit's place in a runtime's frame: the pointer router at
-// the input stage; animators, open-and-close animations, tweens and then the
-// layout pass at the animators stage (so the layout has settled by the end
-// of the frame, drawn or not); and, with a surface attached, the drawing at
-// the render stage (which the runtime skips while rendering is off).
+// The interface toolkit's place in a runtime's frame: at the input stage the
+// screen size reaches the pointer router and the cameras (before any Start
+// of that frame reads a camera's aspect), then the router runs; animators,
+// open-and-close animations, tweens and then the layout pass run at the
+// animators stage (so the layout has settled by the end of the frame, drawn
+// or not); with a surface attached, the frame is drawn at the render stage
+// (which the runtime skips while rendering is off).
 
 #include <memory>
 
@@ -29,6 +31,7 @@ public:
     void RenderNow();
 
 private:
+    void FollowScreenSize();
     void Animate();
 
     Runtime& runtime_;
