@@ -11,6 +11,7 @@
 #include "Auction.h"
 #include "Cards/Card.h"
 #include "Cards/ObtainableCard.h"
+#include "CoreLog.h"
 #include "Game.h"
 #include "Offer.h"
 #include "Tiles/BuildingTile.h"
@@ -103,7 +104,9 @@ void IAPlayer::Resume(Game& game) {
 }
 
 void IAPlayer::DecideTurn(Game& game, bool beforeMove) {
-  if (&game.GetActualPlayer() != this || HasLost()) return;
+  // A decision deferred from another phase or turn has nothing left to decide.
+  if (&game.GetActualPlayer() != this || HasLost() || game.ActualPlayerHasMoved() != !beforeMove) return;
+  CoreLog::Info(beforeMove ? "IA On start turn before move" : "On IA Aftermove");
   iaIsBeforeMove = beforeMove;
 
   if (GetCash() < 0) {
@@ -425,7 +428,9 @@ void IAPlayer::SellSomething(Game& game) {
 void IAPlayer::OnPlayerHasNegativeCash(Player& player) {
   if (&player != this || GetGame() == nullptr) return;
   Defer(*GetGame(), [](IAPlayer& self) {
-    if (!self.HasLost()) self.MortgageOneProperty(*self.GetGame());
+    if (self.HasLost()) return;
+    CoreLog::Warning(self.GetName() + " has negative cash");
+    self.MortgageOneProperty(*self.GetGame());
   });
 }
 

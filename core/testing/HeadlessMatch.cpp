@@ -1,0 +1,78 @@
+#include "HeadlessMatch.h"
+
+#include "Game.h"
+#include "GameConfig.h"
+#include "IAPlayer.h"
+#include "InvariantChecker.h"
+#include "Player.h"
+#include "SeededRandom.h"
+
+namespace {
+// Frames a turn may take at most before the match counts as stuck.
+constexpr std::int64_t kFramesPerTurn = 2000;
+}  // namespace
+
+HeadlessMatch::HeadlessMatch(const nlohmann::ordered_json& board, const nlohmann::ordered_json& rules,
+                             const HeadlessMatchOptions& options)
+    : host(options.seed * 2654435761u + 1), turnCap(options.turnCap) {
+  GameConfig config(rules);
+  Game::Players players;
+  for (std::size_t seat = 0; seat < options.seats.size(); ++seat) {
+    const std::string name = "Seat " + std::to_string(seat);
+    const auto color = static_cast<std::int32_t>(seat);
+    if (options.seats[seat] == Seat::Computer)
+      players.push_back(std::make_unique<IAPlayer>(name, config.GetInitialAmountOfCash(), color));
+    else
+      players.push_back(std::make_unique<Player>(name, config.GetInitialAmountOfCash(), color));
+  }
+  game = std::make_unique<Game>(std::move(players), board, config, host, std::make_unique<SeededRandom>(options.seed));
+  if (options.checkInvariants) checker = std::make_unique<InvariantChecker>(*game, host);
+  host.Attach(*game);
+}
+
+HeadlessMatch::~HeadlessMatch() {
+  host.Detach();
+  checker.reset();
+  Game::UnSuscribeEventFromGame();
+}
+
+bool HeadlessMatch::Over() const {
+  return host.MatchEnded() || host.TurnsPlayed() >= turnCap || !Failure().empty();
+}
+
+std::string HeadlessMatch::Failure() const {
+  if (!host.Failure().empty()) return host.Failure();
+  if (checker != nullptr && checker->Failed()) return checker->Failure();
+  return stall;
+}
+
+void HeadlessMatch::PlayTurns(std::int32_t turns) {
+  if (!started) {
+    started = true;
+    game->StartGame();
+  }
+  const std::int32_t goal = host.TurnsPlayed() + turns;
+  std::int64_t framesThisCall = 0;
+  while (!Over() && host.TurnsPlayed() < goal) {
+    if (!host.RunFrame()) {
+      stall = "stalled: nothing is pending while the match waits (turn " + std::to_string(host.TurnsPlayed()) + ")";
+      return;
+    }
+    ++frames;
+    if (++framesThisCall > kFramesPerTurn * (turns + 1)) {
+      stall = "no progress: the turn does not end (turn " + std::to_string(host.TurnsPlayed()) + ")";
+      return;
+    }
+  }
+}
+
+HeadlessMatchResult HeadlessMatch::Play() {
+  PlayTurns(turnCap);
+  HeadlessMatchResult result;
+  result.ended = host.MatchEnded();
+  result.turns = host.TurnsPlayed();
+  result.frames = frames;
+  result.eventsChecked = checker != nullptr ? checker->EventsChecked() : 0;
+  result.failure = Failure();
+  return result;
+}

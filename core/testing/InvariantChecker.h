@@ -1,0 +1,60 @@
+// Watches a match through every one of its events and checks, after each,
+// what must always hold: each property has at most one owner and sits in
+// exactly that owner's holdings; building counts stay within their bounds,
+// even within a group and only on a group one player owns whole; a player
+// who has lost owns nothing (but the tiles waiting for their auction, those
+// of the bankrupt while his bankruptcy is announced, and those of the last
+// bankrupt once the match is over); the
+// actual player is the seat at the actual index; and no player's cash has
+// changed without an event (or the host) reporting the change. The cash is
+// compared at every event but the negative-cash notice, which is raised in
+// the middle of a payment, before the payment's own event.
+//
+// Subscribe it before the host, so that it sees the match as the event
+// found it. The first breach is kept, named after the event.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Event.h"
+
+class Game;
+class HeadlessHost;
+class Player;
+
+class InvariantChecker {
+ public:
+  InvariantChecker(Game& game, HeadlessHost& host);
+
+  // Checks once, as after an event named `event`; the cash only when asked.
+  void Check(const char* event, bool compareCash);
+
+  bool Failed() const { return !failure.empty(); }
+  const std::string& Failure() const { return failure; }
+  std::int64_t EventsChecked() const { return eventsChecked; }
+
+ private:
+  void Subscribe(HeadlessHost& host);
+  void Expect(const Player& player, std::int64_t delta);
+  void Fail(const char* event, const std::string& what);
+  void CheckActualPlayer(const char* event);
+  void CheckOwnership(const char* event);
+  void CheckBuildings(const char* event);
+  void CheckCash(const char* event);
+  template <typename... Args, typename Deltas>
+  void Watch(Event<Args...>& event, const char* name, Deltas deltas);
+  template <typename... Args>
+  void Watch(Event<Args...>& event, const char* name);
+
+  Game& game;
+  std::unordered_map<const Player*, std::int64_t> expectedCash;
+  std::vector<std::shared_ptr<void>> connections;
+  std::string failure;
+  std::int64_t eventsChecked = 0;
+  const Player* announcedBankrupt = nullptr;
+  bool matchOver = false;
+};
