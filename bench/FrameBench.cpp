@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -191,23 +192,7 @@ void Report(const char* name, const std::vector<double>& seconds) {
                 Percentile(seconds, 0.9) * 1e3);
 }
 
-} // namespace
-
-int RunFrameBench(int argc, char** argv) {
-    int frames = 300;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
-            frames = std::atoi(argv[++i]);
-        } else {
-            std::fprintf(stderr, "usage: ronda-bench frame [--frames N]\n");
-            return 2;
-        }
-    }
-    if (frames < 1) {
-        std::fprintf(stderr, "--frames needs a positive count\n");
-        return 2;
-    }
-
+int Measure(int frames) {
     SdlSession session;
     auto surface = RenderSurface::CreateHeadless(static_cast<int>(Canvas::kReferenceWidth),
                                                  static_cast<int>(Canvas::kReferenceHeight));
@@ -229,4 +214,31 @@ int RunFrameBench(int argc, char** argv) {
     Report("frame.prepare", timings.prepare);
     Report("frame.rasterise", timings.rasterise);
     return 0;
+}
+
+} // namespace
+
+int RunFrameBench(int argc, char** argv) {
+    int frames = 300;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
+            frames = std::atoi(argv[++i]);
+        } else {
+            std::fprintf(stderr, "usage: ronda-bench frame [--frames N]\n");
+            return 2;
+        }
+    }
+    if (frames < 1) {
+        std::fprintf(stderr, "--frames needs a positive count\n");
+        return 2;
+    }
+
+    // Headless by nature: no display is needed unless one is asked for.
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    try {
+        return Measure(frames);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "frame: %s\n", error.what());
+        return 1;
+    }
 }
