@@ -4,7 +4,8 @@
 // (so "30,000" becomes "30000"); an e-mail field keeps the characters of an
 // address; a password field shows one '*' per character. The character
 // limit counts characters, not bytes. The field takes typed text while it
-// has the input focus (one field at a time).
+// has the input focus (one field at a time): typing adds at the end and
+// Backspace takes the last character away.
 
 #include <string>
 #include <string_view>
