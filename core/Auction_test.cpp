@@ -209,4 +209,20 @@ TEST(Auction, TheMatchCollectsTheWinningBidAndMovesOn) {
   EXPECT_EQ(street.GetOwner(), &match.player(1));
 }
 
+TEST(Auction, AnAuctionWithoutWinnerLeavesTheTileWithTheBankAndTheMatchMovesOn) {
+  TestMatch match(2, 0);
+  auto& street = match.tile<ObtainableTile>("streetB1");
+  std::vector<Player*> winners;
+  auto ended = Game::onAuctionEnded.Connect([&](Player* winner, ObtainableTile&, std::int32_t) { winners.push_back(winner); });
+  match.game().SetStartedAuction(
+      std::make_shared<Auction>(match.game(), std::vector<Player*>{&match.player(0)}, street, match.player(0)));
+  match.game().GetActualAuction()->StartAuction();
+  match.game().GetActualAuction()->Forfeit(match.player(0));
+  EXPECT_EQ(winners, std::vector<Player*>{nullptr});
+  EXPECT_EQ(street.GetOwner(), nullptr);
+  EXPECT_EQ(match.game().GetBankPayed(), 0);
+  EXPECT_EQ(match.game().GetActualAuction(), nullptr);
+  EXPECT_EQ(match.game().GetGameState(), GameState::StartTurnAfterMove);
+}
+
 }  // namespace
