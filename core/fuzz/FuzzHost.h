@@ -1,0 +1,15 @@
+// The smallest host a fuzzed match needs: the application's dice bounds, a
+// match held, and deferred work dropped (nothing is played on).
+#pragma once
+
+#include <functional>
+
+#include "GameHost.h"
+
+class FuzzHost : public GameHost {
+ public:
+  int MinDice() const override { return 2; }
+  int MaxDice() const override { return 12; }
+  void DelayedMethod(std::function<void()>) override {}
+  bool HoldsMatch() const override { return true; }
+};

@@ -1,0 +1,28 @@
+// Shared by the board and saved-match fuzzers: a match that was built must
+// save, restore from its own document and save to the same document again.
+// Anything else is a fault, reported by aborting so libFuzzer keeps the input.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "DocumentError.h"
+#include "Game.h"
+#include "SeededRandom.h"
+
+inline void RequireSaveFixpoint(Game& game, GameHost& host) {
+  const nlohmann::ordered_json saved = game.SaveGame();
+  try {
+    Game restored(saved, host, std::make_unique<SeededRandom>(1));
+    if (restored.SaveGame() != saved) {
+      std::fprintf(stderr, "saving the restored match gives another document\n");
+      std::abort();
+    }
+    restored.ResumeGame();
+  } catch (const DocumentError& error) {
+    std::fprintf(stderr, "a match's own save is refused: %s\n", error.what());
+    std::abort();
+  }
+  Game::UnSuscribeEventFromGame();
+}

@@ -1,0 +1,26 @@
+// Fuzzes the rules document: every rule of any bytes is read or refused with
+// DocumentError, and a rule written through SetRuleState reads back.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "DocumentReader.h"
+#include "GameConfig.h"
+#include "save/RulesCheck.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  try {
+    GameConfig rules(DocumentReader::Parse("rules", std::string_view(reinterpret_cast<const char*>(data), size)));
+    RulesCheck::Verify(rules);
+    if (!rules.GetJson().is_object()) return 0;
+    const bool autoAuction = !rules.UseAutoAuction();
+    const std::int32_t bail = rules.GetJailBail() / 2;
+    rules.SetRuleState(GameConfig::USE_AUTO_AUCTION, autoAuction);
+    rules.SetRuleState(GameConfig::JAIL_BAIL_KEY, bail);
+    if (rules.UseAutoAuction() != autoAuction || rules.GetJailBail() != bail) std::abort();
+    RulesCheck::Verify(rules);
+  } catch (const DocumentError&) {
+  }
+  return 0;
+}
