@@ -113,6 +113,8 @@ void Auction::EndAuction() {
   const std::shared_ptr<Auction> keepAlive = weak_from_this().lock();
   ended = true;
   if (players.empty()) {
+    // Nobody takes it: the tile goes to the bank (a bankrupt's tile still names him).
+    tile.SetOwner(game, nullptr);
     onAuctionEnded.Raise(nullptr, tile, 0);
     return;
   }

@@ -212,6 +212,8 @@ TEST(Auction, TheMatchCollectsTheWinningBidAndMovesOn) {
 TEST(Auction, AnAuctionWithoutWinnerLeavesTheTileWithTheBankAndTheMatchMovesOn) {
   TestMatch match(2, 0);
   auto& street = match.tile<ObtainableTile>("streetB1");
+  street.SetOwner(match.game(), &match.player(1));  // a bankrupt's tile still names him while auctioned
+  match.player(1).SetLost(true);
   std::vector<Player*> winners;
   auto ended = Game::onAuctionEnded.Connect([&](Player* winner, ObtainableTile&, std::int32_t) { winners.push_back(winner); });
   match.game().SetStartedAuction(
