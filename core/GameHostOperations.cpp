@@ -115,7 +115,9 @@ void Game::StartNextQueuedAuction() {
   }
   ObtainableTile& tile = *auctionQueue.front();
   auctionQueue.erase(auctionQueue.begin());
+  // The bank holds the tile while it is auctioned (and keeps it when nobody buys it).
   if (Player* bankrupt = tile.GetOwner()) bankrupt->RemoveTile(tile);
+  tile.SetOwner(*this, nullptr);
   Player& first = *bidders.front();
   SetStartedAuction(std::make_shared<Auction>(*this, std::move(bidders), tile, first));
 }

@@ -245,6 +245,8 @@ TEST_F(HostOperationsTest, BankruptToTheBankAuctionsTheTilesOneAfterAnother) {
   });
   game->SetBankrupt(P(1));
   EXPECT_FALSE(game->ActualPlayerHasMoved());  // a bystander's bankruptcy keeps the throw
+  EXPECT_EQ(Property("streetA1").GetOwner(), nullptr);  // the bank holds it while it is auctioned
+  EXPECT_EQ(Property("streetA2").GetOwner(), &P(1));    // still waiting in the queue
   SettleAuction();
   SettleAuction();
   EXPECT_EQ(order, (std::vector<std::string>{"start streetA1 P0", "end streetA1 P0 1", "start streetA2 P0",
