@@ -9,7 +9,8 @@
 class BuildingTile : public ObtainableTile {
  public:
   // Reads "rents", "maxBuiltHouses", "builtHouses" and "pricePerHouseType"
-  // besides the property keys.
+  // besides the property keys; refuses (DocumentError) a rent list shorter
+  // than maxBuiltHouses + 1 or a building count outside 0..maxBuiltHouses.
   explicit BuildingTile(const DocumentReader& element);
 
   TileActions GetActions(Game& game, bool landed) override;

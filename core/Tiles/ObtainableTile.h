@@ -37,6 +37,8 @@ class ObtainableTile : public Tile {
   Player* GetOwner() const { return owner; }
   // True while no investment is placed.
   bool CanInvest() const { return investment == nullptr; }
+  // Places (or, with null, clears) the investment; one it replaces leaves its
+  // investor's list and loses its links, so tile and investor never disagree.
   void SetInvestment(std::shared_ptr<Investment> newInvestment);
   const std::shared_ptr<Investment>& GetInvestment() const { return investment; }
 

@@ -12,9 +12,12 @@ class TaxTile : public Tile {
   explicit TaxTile(const DocumentReader& element);
 
   TileActions GetActions(Game& game, bool landed) override;
-  // The plain tax of the actual player.
+  // The plain tax of the actual player by the rules' "taxesMode": 1 adds a
+  // charge per house and per hotel of his streets, 2 a whole-percent share of
+  // his cash (none while he is in debt), anything else is the tile's tax.
   virtual std::int32_t GetTax(Game& game) const;
-  // The semaphore tax for the dice sum `dices`.
+  // The semaphore tax for the dice sum `dices`: the full tax up to the red
+  // limit, then scaled by the green or (from the yellow limit) yellow percentage.
   virtual std::int32_t GetSemaphoreTax(Game& game, std::int32_t dices) const;
 
   std::int32_t GetTaxMode() const { return mode; }
