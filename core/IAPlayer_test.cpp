@@ -1,0 +1,649 @@
+#include "IAPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Actions/PlayerActions/BuyTileAction.h"
+#include "Actions/PlayerActions/StartAuctionAction.h"
+#include "Auction.h"
+#include "Cards/Card.h"
+#include "Cards/ObtainableCard.h"
+#include "GameTestFixture.h"
+#include "HeadlessHost.h"
+#include "SeededRandom.h"
+#include "Offer.h"
+#include "Trade.h"
+
+namespace {
+
+using Json = DocumentReader::Json;
+
+// Matches of the tiny board (testdata/README.md) with computer ('C') and
+// human ('H') seats; seat 0 is on turn. Deferred decisions wait for RunFrame.
+//
+//    0 cornerStart    1 streetA1 (A)   2 cardTile0 (deck 0)  3 streetA2 (A)
+//    4 taxPlain       5 companyCount   6 cornerJail          7 streetB1 (B)
+//    8 streetB2 (B)   9 streetB3 (B)  10 companyDice        11 cornerFree
+//   12 taxSemaphore  13 roulette      14 cardTile1 (deck 1) 15 cornerGoToJail
+//
+// Prices: streetA1 100, streetA2 120, streetB1 and B2 200, B3 220, the
+// companies 150; mortgage values half the price; buildings 50 on A, 100 on B.
+class ComputerPlayerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Game::UnSuscribeEventFromGame(); }
+  void TearDown() override {
+    game.reset();
+    Game::UnSuscribeEventFromGame();
+  }
+
+  void Build(const std::string& seats, const std::function<void(Json&)>& editRules = {},
+             Json board = LoadFixture("TinyBoard.json")) {
+    Json rules = LoadFixture("Rules.json");
+    if (editRules) editRules(rules);
+    Game::Players players;
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+      const std::string name = std::string(1, seats[i]) + std::to_string(i);
+      const auto color = static_cast<std::int32_t>(i);
+      if (seats[i] == 'C')
+        players.push_back(std::make_unique<IAPlayer>(name, 1500, color));
+      else
+        players.push_back(std::make_unique<Player>(name, 1500, color));
+    }
+    auto scripted = std::make_unique<ScriptedRandom>();
+    random = scripted.get();
+    game = std::make_unique<Game>(std::move(players), std::move(board), GameConfig(std::move(rules)), host,
+                                  std::move(scripted));
+    for (const auto& player : game->GetPlayers())
+      if (IAPlayer* computer = player->AsIA()) computer->SuscribeEvents();
+    WatchRequests();
+  }
+
+  Player& P(int seat) { return *game->GetPlayers()[static_cast<std::size_t>(seat)]; }
+  IAPlayer& IA(int seat) { return *P(seat).AsIA(); }
+  ObtainableTile& Property(const std::string& id) { return *game->FindTile(id)->AsObtainable(); }
+  BuildingTile& Street(const std::string& id) { return *game->FindTile(id)->AsBuilding(); }
+  void Give(Player& player, const std::string& id) {
+    player.AddTile(Property(id));
+    Property(id).SetOwner(*game, &player);
+  }
+  void SetCash(Player& player, std::int32_t cash) { player.AddCash(cash - player.GetCash()); }
+  ObtainableCard& JailCard(int which = 0) {
+    for (Card* card : game->GetNormalCards()[0])
+      if (card->GetCardType() == CardType::Jail && which-- == 0) return *card->AsObtainable();
+    throw std::logic_error("no jail card");
+  }
+
+  void RunFrame() {
+    std::vector<std::function<void()>> frame;
+    frame.swap(host.deferred);
+    for (auto& action : frame) action();
+  }
+  void RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) RunFrame();
+  }
+
+  // The computer players' requests and answers, in order.
+  void WatchRequests() {
+    requests = EventLog();
+    requests.Watch(Game::onIaThrowDices, "onIaThrowDices");
+    requests.Watch(Game::onIaEndTurn, "onIaEndTurn");
+    requests.Watch(Game::onIaPaysToExitJail, "onIaPaysToExitJail");
+    requests.Watch(Game::onJailCardUsed, "onJailCardUsed");
+    requests.Watch(Game::onIaBuyTile, "onIaBuyTile");
+    requests.Watch(Game::onIaStartAuction, "onIaStartAuction");
+    requests.Watch(Game::onIaBuilt, "onIaBuilt");
+    requests.Watch(Game::onPlayerMakesOffer, "onPlayerMakesOffer");
+    requests.Watch(Game::onPlayerAcceptsOffer, "onPlayerAcceptsOffer");
+    requests.Watch(Game::onPlayerRefusesOffer, "onPlayerRefusesOffer");
+    requests.Watch(Game::onPlayerMortgaged, "onPlayerMortgaged");
+    requests.Watch(Game::onPlayerUnmortaged, "onPlayerUnmortaged");
+    requests.Watch(Game::onPlayerBankrupt, "onPlayerBankrupt");
+    requests.Watch(Game::onIaAuctionBid, "onIaAuctionBid");
+    requests.Watch(Game::onIaAuctionForfeit, "onIaAuctionForfeit");
+    requests.Watch(Game::onIaAuctionPass, "onIaAuctionPass");
+  }
+  std::string FirstRequest() const { return requests.names.empty() ? "none" : requests.names.front(); }
+
+  TestHost host;
+  ScriptedRandom* random = nullptr;
+  std::unique_ptr<Game> game;
+  EventLog requests;
+};
+
+// ---- Turn decisions
+
+TEST_F(ComputerPlayerTest, TurnDecisionsByStateAndDraw) {
+  struct Case {
+    const char* name;
+    bool beforeMove;
+    std::int32_t cash;
+    std::int32_t jailedTurns;
+    bool jailCard;
+    bool completeGroup;  // it owns group A whole
+    bool tradeable;      // it owns streetB1, a person owns streetB2
+    std::vector<std::int32_t> draws;
+    std::string request;
+  };
+  const Case cases[] = {
+      {"debt sells before anything, also jailed", true, -10, 1, true, false, true, {}, "onPlayerMortgaged"},
+      {"last jailed turn uses the jail card", true, 1500, 1, true, false, false, {}, "onJailCardUsed"},
+      {"last jailed turn without a jail card asks for the bail", true, 1500, 1, false, false, false, {}, "onIaPaysToExitJail"},
+      {"two jailed turns left: the draw, then the throw", true, 1500, 2, true, false, false, {50}, "onIaThrowDices"},
+      {"draw 10 with no trade possible throws", true, 1500, 0, false, true, false, {10}, "onIaThrowDices"},
+      {"draw 10 proposes a trade", true, 1500, 0, false, false, true, {10, 0, 0, 99}, "onPlayerMakesOffer"},
+      {"draw 11 builds on a complete group", true, 1500, 0, false, true, false, {11}, "onIaBuilt"},
+      {"draw 15 without a complete group throws", true, 1500, 0, false, false, true, {15}, "onIaThrowDices"},
+      {"draw 21 throws though everything is possible", true, 1500, 0, false, true, true, {21}, "onIaThrowDices"},
+      {"after the move, draw 50 ends the turn", false, 1500, 0, false, false, false, {50}, "onIaEndTurn"},
+      {"after the move, draw 20 builds", false, 1500, 0, false, true, false, {20}, "onIaBuilt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build("CH");
+    IAPlayer& ia = IA(0);
+    SetCash(ia, c.cash);
+    ia.SetJailed(c.jailedTurns);
+    if (c.jailCard) ia.AddCard(JailCard());
+    if (c.completeGroup) {
+      Give(ia, "streetA1");
+      Give(ia, "streetA2");
+    }
+    if (c.tradeable) {
+      Give(ia, "streetB1");
+      Give(P(1), "streetB2");
+    }
+    for (std::int32_t draw : c.draws) random->Push(draw);
+    game->SetActualPlayerMoved(!c.beforeMove);
+    WatchRequests();
+
+    if (c.beforeMove)
+      ia.OnStartTurnBeforeMove(*game);
+    else
+      ia.OnStartTurnAfterMove(*game);
+    EXPECT_TRUE(requests.names.empty()) << "decided inside the call";
+    RunFrames(2);
+    EXPECT_EQ(FirstRequest(), c.request);
+    EXPECT_EQ(ia.IAIsBeforeMove(), c.beforeMove);
+    Game::UnSuscribeEventFromGame();
+  }
+}
+
+TEST_F(ComputerPlayerTest, JailCardFreesAndLeavesTheHand) {
+  Build("CH");
+  IAPlayer& ia = IA(0);
+  ia.SetJailed(1);
+  ia.AddCard(JailCard());
+  ia.OnStartTurnBeforeMove(*game);
+  RunFrame();
+  EXPECT_FALSE(ia.IsJailed());
+  EXPECT_TRUE(ia.GetCards().empty());
+}
+
+TEST_F(ComputerPlayerTest, DecisionForAnotherTurnOrPhaseDoesNothing) {
+  struct Case {
+    const char* name;
+    int seat;
+    bool moved;
+    bool beforeMove;
+    bool lost;
+  };
+  const Case cases[] = {
+      {"not on turn", 1, false, true, false},
+      {"lost", 0, false, true, true},
+      {"before-move decision after the move", 0, true, true, false},
+      {"after-move decision before the move", 0, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build("CC");
+    IAPlayer& ia = IA(c.seat);
+    ia.SetLost(c.lost);
+    game->SetActualPlayerMoved(c.moved);
+    random->Push(50);
+    WatchRequests();
+    if (c.beforeMove)
+      ia.OnStartTurnBeforeMove(*game);
+    else
+      ia.OnStartTurnAfterMove(*game);
+    RunFrame();
+    EXPECT_EQ(FirstRequest(), "none");
+    Game::UnSuscribeEventFromGame();
+  }
+}
+
+TEST_F(ComputerPlayerTest, DeferredDecisionOutlivingItsMatchDoesNothing) {
+  Build("CC");
+  IA(0).OnStartTurnBeforeMove(*game);
+  game.reset();
+  RunFrame();
+  EXPECT_EQ(FirstRequest(), "none");
+}
+
+TEST_F(ComputerPlayerTest, BuysWhenItsCashCoversThePriceElseAsksForTheAuction) {
+  struct Case {
+    const char* name;
+    std::int32_t cash;
+    bool purchaseOffered;
+    std::string request;
+  };
+  const Case cases[] = {
+      {"cash equal to the price buys", 100, true, "onIaBuyTile"},
+      {"one less asks for the auction", 99, false, "onIaStartAuction"},
+      {"enough cash but no purchase offered asks for the auction", 100, false, "onIaStartAuction"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build("CH");
+    SetCash(IA(0), c.cash);
+    ObtainableTile& tile = Property("streetA1");
+    PlayerActions actions;
+    if (c.purchaseOffered) actions.push_back(std::make_shared<BuyTileAction>(tile));
+    actions.push_back(std::make_shared<StartAuctionAction>(tile));
+    WatchRequests();
+    IA(0).OnEmptyObtainable(*game, actions, tile);
+    RunFrame();
+    EXPECT_EQ(requests.names, std::vector<std::string>{c.request});
+    Game::UnSuscribeEventFromGame();
+  }
+}
+
+// ---- Auctions
+
+TEST_F(ComputerPlayerTest, AuctionLimitIsThePriceUpToNineteenPercentMore) {
+  for (std::int32_t margin : {0, 19}) {
+    SCOPED_TRACE(margin);
+    Build("CH");
+    random->Push(margin);
+    game->SetStartedAuction(std::make_shared<Auction>(*game, std::vector<Player*>{&P(0), &P(1)}, Property("streetB1"), P(0)));
+    EXPECT_EQ(IA(0).GetActualAuctionMaxBid(), 0) << "set inside the announcement";
+    RunFrame();
+    EXPECT_EQ(IA(0).GetActualAuction(), game->GetActualAuction());
+    EXPECT_EQ(IA(0).GetActualAuctionMaxBid(), 200 * (100 + margin) / 100);
+    Game::UnSuscribeEventFromGame();
+  }
+}
+
+TEST_F(ComputerPlayerTest, BidsByHighestBidLimitAndCash) {
+  struct Case {
+    const char* name;
+    std::int32_t cash;
+    std::int32_t limitMargin;
+    std::int32_t highest;  // the person bids this first; 0: the computer opens
+    float raise;
+    std::int32_t beyondLimitDraw;
+    std::string request;
+    std::int32_t bid;
+  };
+  // streetB1, price 200: the opening bid is 21.
+  const Case cases[] = {
+      {"opens at a tenth of the price plus one", 1500, 0, 0, 1.1f, 99, "onIaAuctionBid", 21},
+      {"raises the highest bid by 10 percent, plus one", 1500, 19, 100, 1.1f, 99, "onIaAuctionBid", 111},
+      {"raises the highest bid by 20 percent, plus one", 1500, 19, 100, 1.2f, 99, "onIaAuctionBid", 121},
+      {"beyond its limit it bids on a draw of 20", 1500, 19, 230, 1.1f, 20, "onIaAuctionBid", 254},
+      {"beyond its limit it withdraws on a draw of 21", 1500, 19, 230, 1.1f, 21, "onIaAuctionForfeit", 0},
+      {"a first bid beyond its cash: half its cash", 20, 0, 0, 1.1f, 99, "onIaAuctionBid", 10},
+      {"cash equal to the first bid: half its cash, not a refused withdrawal", 21, 0, 0, 1.1f, 99, "onIaAuctionBid", 10},
+      {"cash 1 before any bid: bids 1", 1, 0, 0, 1.1f, 99, "onIaAuctionBid", 1},
+      {"no cash before any bid: withdraws", 0, 0, 0, 1.1f, 99, "onIaAuctionForfeit", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build("CH");
+    IAPlayer& ia = IA(0);
+    Player& person = P(1);
+    SetCash(ia, c.cash);
+    std::int32_t bid = 0;
+    auto bidConnection = Game::onIaAuctionBid.Connect([&bid](IAPlayer&, std::int32_t cash) { bid = cash; });
+    Player& first = c.highest > 0 ? person : static_cast<Player&>(ia);
+    auto auction = std::make_shared<Auction>(*game, std::vector<Player*>{&first, first.IsIA() ? &person : &ia},
+                                             Property("streetB1"), first);
+    random->Push(c.limitMargin);
+    game->SetStartedAuction(auction);
+    RunFrame();
+    random->PushFloat(c.raise);
+    random->Push(c.beyondLimitDraw);
+    WatchRequests();
+    if (c.highest > 0)
+      auction->PlaceBid(person, c.highest);
+    else
+      auction->StartAuction();
+    EXPECT_EQ(FirstRequest(), c.request);
+    if (c.request == "onIaAuctionBid") {
+      EXPECT_EQ(bid, c.bid);
+      EXPECT_GT(bid, auction->GetMinBid()) << "a bid the auction would refuse";
+    }
+    Game::UnSuscribeEventFromGame();
+  }
+}
+
+TEST_F(ComputerPlayerTest, LeaderPassesInsteadOfBiddingAgainstItself) {
+  Build("CHH");
+  IAPlayer& ia = IA(0);
+  auto auction = std::make_shared<Auction>(*game, std::vector<Player*>{&P(0), &P(1), &P(2)}, Property("streetB1"), P(0));
+  game->SetStartedAuction(auction);
+  RunFrame();
+  auction->PlaceBid(ia, 50);  // the turn moves on; the computer leads
+  WatchRequests();
+  ia.OnAuctionPlayerTurnStarted(ia);
+  EXPECT_EQ(requests.names, std::vector<std::string>{"onIaAuctionPass"});
+}
+
+TEST_F(ComputerPlayerTest, AuctionEndClearsOnlyTheAuctionThatEnded) {
+  Build("CH");
+  IAPlayer& ia = IA(0);
+  auto first = std::make_shared<Auction>(*game, std::vector<Player*>{&P(0), &P(1)}, Property("streetA1"), P(0));
+  game->SetStartedAuction(first);
+  RunFrame();
+  ASSERT_EQ(ia.GetActualAuction(), first);
+
+  ia.OnAuctionEnded(&P(1), Property("streetB1"), 10);
+  RunFrame();
+  EXPECT_EQ(ia.GetActualAuction(), first) << "another tile's end";
+  ia.OnAuctionEnded(&P(1), Property("streetA1"), 10);
+  RunFrame();
+  EXPECT_EQ(ia.GetActualAuction(), nullptr);
+  EXPECT_EQ(ia.GetActualAuctionMaxBid(), 0);
+}
+
+TEST_F(ComputerPlayerTest, BiddingOpenedBeforeItsDeferredStartStillGetsALimit) {
+  Build("CH");
+  auto auction = std::make_shared<Auction>(*game, std::vector<Player*>{&P(0), &P(1)}, Property("streetB1"), P(0));
+  random->Push(10);
+  game->SetStartedAuction(auction);
+  WatchRequests();
+  auction->StartAuction();  // in the same frame as the announcement
+  EXPECT_EQ(IA(0).GetActualAuctionMaxBid(), 220);
+  EXPECT_EQ(FirstRequest(), "onIaAuctionBid");
+  RunFrame();
+  EXPECT_EQ(IA(0).GetActualAuctionMaxBid(), 220) << "the deferred start drew a second limit";
+}
+
+// A bankrupt's tiles auctioned one after another among computer bidders: the
+// next auction starts while each bidder still holds the one that ended.
+TEST_F(ComputerPlayerTest, QueuedAuctionsOfABankruptAllComeToAnEnd) {
+  Game::UnSuscribeEventFromGame();
+  HeadlessHost headless(7);
+  Game::Players players;
+  for (int i = 0; i < 3; ++i) players.push_back(std::make_unique<IAPlayer>("C" + std::to_string(i), 1500, i));
+  Game match(std::move(players), LoadFixture("TinyBoard.json"), GameConfig(LoadFixture("Rules.json")), headless,
+             std::make_unique<SeededRandom>(7));
+  headless.Attach(match);
+  Player& bankrupt = *match.GetPlayers()[0];
+  for (const char* id : {"streetA1", "streetB1", "companyCount"}) {
+    ObtainableTile& tile = *match.FindTile(id)->AsObtainable();
+    bankrupt.AddTile(tile);
+    tile.SetOwner(match, &bankrupt);
+  }
+  match.SetBankrupt(bankrupt);
+  for (int frame = 0; frame < 100 && headless.HasPendingWork(); ++frame) headless.RunFrame();
+
+  EXPECT_EQ(headless.Failure(), "");
+  EXPECT_EQ(match.GetActualAuction(), nullptr);
+  for (const char* id : {"streetA1", "streetB1", "companyCount"}) {
+    const Player* owner = match.FindTile(id)->AsObtainable()->GetOwner();
+    ASSERT_NE(owner, nullptr) << id;
+    EXPECT_NE(owner, &bankrupt) << id;
+  }
+  headless.Detach();
+}
+
+// ---- Trades
+
+TEST_F(ComputerPlayerTest, JudgesAnOfferByPricesJailCardsCashAndADrawnMargin) {
+  struct Case {
+    const char* name;
+    std::int32_t margin;
+    bool withJailCard;  // the proposer gives a jail card (twice the bail, 100) and 20 instead of 120
+    std::string answer;
+  };
+  // It gives streetA1 (100) and receives 120.
+  const Case cases[] = {
+      {"margin -5 accepts", -5, false, "onPlayerAcceptsOffer"},
+      {"margin 19 accepts", 19, false, "onPlayerAcceptsOffer"},
+      {"margin 20 refuses", 20, false, "onPlayerRefusesOffer"},
+      {"margin 29 refuses", 29, false, "onPlayerRefusesOffer"},
+      {"a jail card counts twice the bail", 19, true, "onPlayerAcceptsOffer"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build("HC");
+    Player& person = P(0);
+    IAPlayer& ia = IA(1);
+    Give(ia, "streetA1");
+    std::vector<ObtainableCard*> cards;
+    if (c.withJailCard) {
+      person.AddCard(JailCard());
+      cards.push_back(&JailCard());
+    }
+    auto trade = std::make_shared<Trade>(*game, Offer(person, {}, cards, c.withJailCard ? 20 : 120),
+                                         Offer(ia, {&Property("streetA1")}, {}, 0));
+    random->Push(c.margin);
+    WatchRequests();
+    ASSERT_TRUE(game->Trade(trade));
+    RunFrame();
+    EXPECT_EQ(requests.names, (std::vector<std::string>{"onPlayerMakesOffer", c.answer}));
+    Game::UnSuscribeEventFromGame();
+  }
+}
+
+TEST_F(ComputerPlayerTest, IgnoresAnOfferAddressedToSomeoneElse) {
+  Build("CHH");
+  Give(P(2), "streetA1");
+  auto trade = std::make_shared<Trade>(*game, Offer(P(1), {}, {}, 500), Offer(P(2), {&Property("streetA1")}, {}, 0));
+  ASSERT_TRUE(game->Trade(trade));
+  WatchRequests();
+  RunFrame();
+  EXPECT_EQ(FirstRequest(), "none");
+}
+
+TEST_F(ComputerPlayerTest, ProposalTargetsTheTileThatLeavesFewestMissing) {
+  // streetA2 completes group A; streetB2 would still leave streetB3 missing.
+  Build("CHH");
+  IAPlayer& ia = IA(0);
+  Give(ia, "streetA1");
+  Give(ia, "streetB1");
+  Give(P(1), "streetA2");
+  Give(P(2), "streetB2");
+  random->Push({0, 0, 0});  // target, price difference, offering tiles
+  std::shared_ptr<Trade> offered;
+  auto connection = Game::onPlayerMakesOffer.Connect([&offered](const std::shared_ptr<Trade>& trade) { offered = trade; });
+  ia.Negotiate(*game, true);
+  RunFrame();
+  ASSERT_NE(offered, nullptr);
+  EXPECT_EQ(offered->GetToPlayerOffer().GetTiles(), std::vector<ObtainableTile*>{&Property("streetA2")});
+  EXPECT_EQ(&offered->GetToPlayerOffer().GetPlayer(), &P(1));
+}
+
+TEST_F(ComputerPlayerTest, ProposalWithNothingToOfferGoesOnDeciding) {
+  // Target streetA2 (120) at -30: value 84, below streetA1's price and twice
+  // the bail (100); cash 150 is below 84 + 100, so no cash either.
+  Build("CH");
+  IAPlayer& ia = IA(0);
+  Give(ia, "streetA1");
+  Give(P(1), "streetA2");
+  SetCash(ia, 150);
+  random->Push({0, -30, 0, 50});  // target, difference, offering tiles, then the next turn draw
+  WatchRequests();
+  ia.Negotiate(*game, true);
+  RunFrames(2);
+  EXPECT_EQ(requests.names, std::vector<std::string>{"onIaThrowDices"});
+}
+
+TEST_F(ComputerPlayerTest, ProposalNeverOffersNegativeCash) {
+  // Target streetA2 (120) at +0: two jail cards take 2 x 100 off the value,
+  // leaving -80; the offer gives the cards and no cash.
+  Json board = LoadFixture("TinyBoard.json");
+  for (Json& card : board["cardsNormals"][0])
+    if (card["type"] == 4) {
+      Json second = card;
+      second["id"] = "n04b";
+      board["cardsNormals"][0].push_back(second);
+      break;
+    }
+  Build("CH", {}, board);
+  IAPlayer& ia = IA(0);
+  Give(ia, "streetA1");
+  Give(P(1), "streetA2");
+  ia.AddCard(JailCard(0));
+  ia.AddCard(JailCard(1));
+  random->Push({0, 0, 99});  // target, difference, no tiles offered
+  std::shared_ptr<Trade> offered;
+  auto connection = Game::onPlayerMakesOffer.Connect([&offered](const std::shared_ptr<Trade>& trade) { offered = trade; });
+  ia.Negotiate(*game, true);
+  RunFrame();
+  ASSERT_NE(offered, nullptr);
+  EXPECT_EQ(offered->GetFromPlayerOffer().GetCards().size(), 2u);
+  EXPECT_TRUE(offered->GetFromPlayerOffer().GetTiles().empty());
+  EXPECT_EQ(offered->GetFromPlayerOffer().GetCash(), 0);
+}
+
+// ---- Building and selling
+
+TEST_F(ComputerPlayerTest, BuildsEvenlyWhatItsCashAffords) {
+  // Group B: three streets at 100 a building, one building each; a hotel is
+  // 4 buildings; cash 1000: min(3 x 5, 10) / 3 = 3 on each street, 6 added.
+  Build("CH", [](Json& rules) { rules["housesPerHotel"] = 4; });
+  IAPlayer& ia = IA(0);
+  for (const char* id : {"streetB1", "streetB2", "streetB3"}) Give(ia, id);
+  for (const char* id : {"streetB1", "streetB2", "streetB3"}) Street(id).SetAmountBuilt(1);
+  SetCash(ia, 1000);
+  Constructions built;
+  std::int32_t cost = -1;
+  auto connection = Game::onIaBuilt.Connect([&](IAPlayer&, const Constructions& request, std::int32_t amount) {
+    built = request;
+    cost = amount;
+  });
+  ia.Administrate(*game);
+  for (const char* id : {"streetB1", "streetB2", "streetB3"}) {
+    EXPECT_EQ(Street(id).GetAmountBuilt(), 3) << id;
+    EXPECT_EQ(built[game->FindTile(id)], 2) << id;
+  }
+  EXPECT_EQ(cost, 600);
+  EXPECT_EQ(ia.GetCash(), 400);
+}
+
+TEST_F(ComputerPlayerTest, RedeemsWhatItCanBeforeBuilding) {
+  Build("CH");
+  IAPlayer& ia = IA(0);
+  Give(ia, "streetA1");
+  Give(ia, "streetA2");
+  Give(ia, "companyCount");
+  ASSERT_TRUE(game->Mortgage(ia, Property("companyCount")));
+  SetCash(ia, 80);  // the company's mortgage value is 75
+  WatchRequests();
+  ia.Administrate(*game);
+  EXPECT_FALSE(Property("companyCount").IsMortgaged());
+  EXPECT_EQ(requests.names, (std::vector<std::string>{"onPlayerUnmortaged", "onIaBuilt"}));
+}
+
+TEST_F(ComputerPlayerTest, SellsScatteredPropertiesFirstUntilTheDebtIsCovered) {
+  struct Case {
+    const char* name;
+    std::vector<std::int32_t> shuffle;
+    std::vector<std::string> mortgaged;
+  };
+  // Debt 100; one property of each group: streetA1 50, companyCount 75, streetB1 100.
+  const Case cases[] = {
+      {"in holding order 50 + 75 covers it", {}, {"streetA1", "companyCount"}},
+      {"streetB1 first covers it alone", {2, 1, 2}, {"streetB1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build("CH");
+    IAPlayer& ia = IA(0);
+    for (const char* id : {"streetA1", "companyCount", "streetB1"}) Give(ia, id);
+    SetCash(ia, -100);
+    for (std::int32_t draw : c.shuffle) random->Push(draw);
+    ia.SellSomething(*game);
+    std::vector<std::string> mortgaged;
+    for (const ObtainableTile* tile : ia.GetOwnedTiles())
+      if (tile->IsMortgaged()) mortgaged.push_back(tile->GetId());
+    std::sort(mortgaged.begin(), mortgaged.end());
+    std::vector<std::string> expected = c.mortgaged;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(mortgaged, expected);
+    Game::UnSuscribeEventFromGame();
+  }
+}
+
+TEST_F(ComputerPlayerTest, SellsFromCompleteGroupsOnlyWhenTheRestFallsShort) {
+  Build("CH");
+  IAPlayer& ia = IA(0);
+  Give(ia, "companyCount");  // 75
+  Give(ia, "streetA1");
+  Give(ia, "streetA2");  // group A whole: 50 and 60
+  SetCash(ia, -100);
+  ia.SellSomething(*game);
+  EXPECT_TRUE(Property("companyCount").IsMortgaged());
+  EXPECT_NE(Property("streetA1").IsMortgaged(), Property("streetA2").IsMortgaged()) << "one street covers the rest";
+  EXPECT_GE(ia.GetCash(), 0);
+}
+
+TEST_F(ComputerPlayerTest, InDebtWithEverythingMortgagedGoesBankrupt) {
+  Build("CHH");
+  IAPlayer& ia = IA(0);
+  Give(ia, "streetA1");
+  ASSERT_TRUE(game->Mortgage(ia, Property("streetA1")));
+  SetCash(ia, -10);
+  WatchRequests();
+  ia.OnStartTurnBeforeMove(*game);
+  RunFrames(2);
+  EXPECT_TRUE(ia.HasLost());
+  EXPECT_EQ(requests.names, std::vector<std::string>{"onPlayerBankrupt"}) << "a lost player decides nothing more";
+}
+
+TEST_F(ComputerPlayerTest, NegativeCashHandlerMortgagesOnePropertyPerCall) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> holdings;
+    std::string mortgaged;  // empty: bankrupt
+  };
+  const Case cases[] = {
+      {"a company before a built street", {"streetA1", "companyCount"}, "companyCount"},
+      {"an unbuilt street before a built one", {"streetA1", "streetB1"}, "streetB1"},
+      {"a built street when nothing else is left", {"streetA1"}, "streetA1"},
+      {"nothing left: bankrupt", {}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build("CHH");
+    IAPlayer& ia = IA(0);
+    for (const std::string& id : c.holdings) Give(ia, id);
+    Street("streetA1").SetAmountBuilt(2);
+    SetCash(ia, -500);
+    ia.OnPlayerHasNegativeCash(ia);
+    EXPECT_EQ(ia.HasLost(), false) << "decided inside the call";
+    RunFrame();
+    std::vector<std::string> mortgaged;
+    for (const ObtainableTile* tile : ia.GetOwnedTiles())
+      if (tile->IsMortgaged()) mortgaged.push_back(tile->GetId());
+    EXPECT_EQ(mortgaged, c.mortgaged.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.mortgaged});
+    EXPECT_EQ(ia.HasLost(), c.mortgaged.empty());
+    Game::UnSuscribeEventFromGame();
+  }
+}
+
+TEST_F(ComputerPlayerTest, CanNegotiateAndAdministrateByOwnership) {
+  Build("CHH");
+  IAPlayer& ia = IA(0);
+  EXPECT_FALSE(ia.CanNegotiate());
+  EXPECT_FALSE(ia.CanAdministrate());
+  Give(ia, "streetA1");
+  Give(P(1), "streetA2");
+  EXPECT_TRUE(ia.CanNegotiate());
+  P(1).SetLost(true);
+  EXPECT_FALSE(ia.CanNegotiate()) << "an owner who has lost is nobody to trade with";
+  Give(ia, "companyCount");
+  Give(ia, "companyDice");
+  EXPECT_FALSE(ia.CanAdministrate()) << "the company group is no colour group";
+  P(1).RemoveTile(Property("streetA2"));
+  Give(ia, "streetA2");
+  EXPECT_TRUE(ia.CanAdministrate());
+}
+
+}  // namespace
