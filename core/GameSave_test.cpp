@@ -255,6 +255,24 @@ TEST_F(SaveTest, ALostPlayersTilesWaitingForTheirAuctionGoBackToTheBank) {
   EXPECT_EQ(Property("companyDice").GetOwner(), nullptr);
 }
 
+// A bankrupt who owed the bank: his first tile is being auctioned, the other
+// waits in the queue. Neither the auction nor the queue is saved; restored,
+// both tiles are the bank's and nobody who has lost earns rent.
+TEST_F(SaveTest, ABankruptcyAuctionSavedHalfWayLeavesTheBankruptsTilesToTheBank) {
+  Build();
+  Give(P(1), "streetB1");
+  Give(P(1), "companyDice");
+  game->SetBankrupt(P(1));
+  ASSERT_NE(game->GetActualAuction(), nullptr);
+  ASSERT_EQ(game->GetAuctionQueue().size(), 1u);
+  Game& restored = RestoreThroughText();
+  EXPECT_EQ(restored.GetActualAuction(), nullptr);
+  EXPECT_TRUE(P(1).HasLost());
+  EXPECT_TRUE(P(1).GetOwnedTiles().empty());
+  EXPECT_EQ(Property("streetB1").GetOwner(), nullptr);
+  EXPECT_EQ(Property("companyDice").GetOwner(), nullptr);
+}
+
 TEST_F(SaveTest, SavingTwiceKeepsOneValuePerKeyAndReturnsTheKeptDocument) {
   Build();
   Json& first = game->SaveGame();
