@@ -209,6 +209,29 @@ TEST(Auction, TheMatchCollectsTheWinningBidAndMovesOn) {
   EXPECT_EQ(street.GetOwner(), &match.player(1));
 }
 
+TEST(Auction, TheAutomaticAuctionIsPlayedToItsEndByTheNewActualPlayerFirst) {
+  TestMatch match;
+  match.rules().SetRuleState(GameConfig::USE_AUTO_AUCTION, true);
+  match.rules().SetRuleState(GameConfig::AUTO_AUCTION_TURNS, 1);
+  std::vector<std::string> seen;
+  auto turns = Game::onAuctionPlayerTurnStarted.Connect([&](Player& bidder) { seen.push_back("turn " + bidder.GetName()); });
+  for (int seat = 0; seat < 2; ++seat) {  // seat 0 to 1, then the lap back to seat 0
+    match.game().SetActualPlayerMoved(true);
+    match.game().EndTurn();
+  }
+  const std::shared_ptr<Auction> auction = match.game().GetActualAuction();
+  ASSERT_NE(auction, nullptr);
+  auction->StartAuction();
+  auction->PlaceBid(match.player(0), 50);
+  auction->PassBid(match.player(1));
+  EXPECT_EQ(seen, (std::vector<std::string>{"turn p0", "turn p1"}));
+  EXPECT_EQ(auction->GetTile().GetOwner(), &match.player(0));
+  EXPECT_EQ(&auction->GetTile(), &match.tile("streetA1")) << "the draw picked the first unowned property";
+  EXPECT_EQ(match.player(0).GetCash(), 950);
+  EXPECT_EQ(match.game().GetBankPayed(), 50);
+  EXPECT_EQ(match.game().GetActualAuction(), nullptr);
+}
+
 TEST(Auction, AnAuctionWithoutWinnerLeavesTheTileWithTheBankAndTheMatchMovesOn) {
   TestMatch match(2, 0);
   auto& street = match.tile<ObtainableTile>("streetB1");
