@@ -318,7 +318,7 @@ TEST_F(SaveTest, ANameCannotBreakTheDocumentOrInjectKeys) {
 
 struct BrokenSave {
   const char* file;
-  const char* message;  // part of the error
+  const char* message;  // expected within the error text
 };
 
 class BrokenSaveTest : public SaveTest, public ::testing::WithParamInterface<BrokenSave> {};
