@@ -10,7 +10,8 @@
 //
 // A withdrawal that leaves the turn with the leader ends the auction like a
 // pass; a withdrawal of the last participant ends it without a winner (the
-// tile stays unowned). Once ended, every further call does nothing.
+// tile goes to the bank, owner none). Once ended, every further call does
+// nothing.
 #pragma once
 
 #include <cstdint>
@@ -34,10 +35,11 @@ class Auction : public std::enable_shared_from_this<Auction> {
   Event<const std::shared_ptr<Auction>&, Player&> onAuctionStarted;
   Event<Player&> onAuctionPlayerTurnStarted;
   Event<Player&> onAuctionPlayerTurnEnded;
-  // winner is null when the auction ended with nobody left (the tile stays unowned).
+  // winner is null when the auction ended with nobody left (the tile has no owner).
   Event<Player*, ObtainableTile&, std::int32_t> onAuctionEnded;
 
-  // The first bidder's turn: raises onAuctionPlayerTurnStarted.
+  // The first bidder's turn: raises onAuctionPlayerTurnStarted (an auction
+  // without participants ends at once without a winner).
   void StartAuction();
   // Accepted for the bidder on turn with bid > GetMinBid(); otherwise his
   // turn is raised again.
@@ -49,9 +51,13 @@ class Auction : public std::enable_shared_from_this<Auction> {
   // bid exists that he does not hold; otherwise his turn is raised again.
   void Forfeit(Player& player);
 
+  // The highest bid so far (0 before any); a new bid must exceed it.
   std::int32_t GetMinBid() const;
+  // Some participant bid 1 or more.
   bool HasBids() const;
+  // No participant but the bidder on turn bid more than `player` (ties hold it).
   bool HasBiggestBid(const Player& player) const;
+  // The participant's bid (0 for one who is no participant).
   std::int32_t GetBid(const Player& player) const;
   Player& GetActualPlayer() const { return *actualPlayer; }
   ObtainableTile& GetTile() const { return tile; }
