@@ -1,4 +1,6 @@
-// Buys another player's chosen investment together with its property.
+// Buys another player's chosen investment together with its property, when
+// nobody owns that property yet: the investor gets his amount back, the buyer
+// pays the price to the bank pot. A choice serves once.
 #pragma once
 
 #include <memory>

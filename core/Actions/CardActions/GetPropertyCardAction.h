@@ -1,4 +1,5 @@
-// Turns a chosen investment of the keeper into his property.
+// Turns a chosen investment of the keeper into his property, when nobody owns
+// that property yet; a choice serves once.
 #pragma once
 
 #include <memory>

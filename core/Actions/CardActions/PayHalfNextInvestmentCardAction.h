@@ -1,4 +1,5 @@
-// Places the keeper's next investment on a chosen tile at a share of its price.
+// Places the keeper's next investment on a chosen tile at a share of its
+// price (the rule's whole percent, divided by 100 first). A choice serves once.
 #pragma once
 
 #include "Actions/CardActions/ObtainableCardAction.h"
