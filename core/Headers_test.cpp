@@ -96,6 +96,10 @@
 #include "Tiles/TileType.h"
 #include "Trade.h"
 #include "Utils.h"
+#include "fuzz/FuzzHost.h"
+#include "fuzz/SaveFixpoint.h"
+#include "save/RulesCheck.h"
+#include "save/SavedMatchKeys.h"
 
 #include <gtest/gtest.h>
 
