@@ -51,7 +51,7 @@ DocumentReader::DocumentReader(std::shared_ptr<const std::string> document, cons
 DocumentReader::Json DocumentReader::Parse(const std::string& document, std::string_view text) {
   try {
     return Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& error) {
+  } catch (const Json::exception& error) {  // syntax errors and numbers beyond a double
     throw DocumentError(document + ": not valid JSON: " + error.what());
   }
 }

@@ -113,7 +113,9 @@ TEST(DocumentReader, LooksUpCrossReferences) {
 TEST(DocumentReader, ParsesTextAndFilesWithOrderKept) {
   Json doc = DocumentReader::Parse("rules", R"({"z": 1, "a": 2})");
   EXPECT_EQ(doc.begin().key(), "z");
-  EXPECT_EQ(ErrorOf([] { DocumentReader::Parse("rules", "{\"z\": "); }).rfind("rules: not valid JSON: ", 0), 0u);
+  for (const char* text : {"{\"z\": ", "1e400", "[1, -1e999]", ""}) {
+    EXPECT_EQ(ErrorOf([&] { DocumentReader::Parse("rules", text); }).rfind("rules: not valid JSON: ", 0), 0u) << text;
+  }
 
   std::string path = ::testing::TempDir() + "document_reader_test.json";
   {
