@@ -193,17 +193,23 @@ TEST_F(SaveTest, AMatchStateTravelsThroughTextAndSavingIsAFixpoint) {
   Street("streetA2").SetAmountBuilt(2);
   Give(P(1), "companyCount");
   Property("companyCount").SetMortgaged();
+  Give(P(1), "streetB3");
+  Property("streetB3").SetMortgaged();
   GiveCard(P(1), "n04");
   P(1).SetDebtCollector(&P(0));
   P(1).SetDebtCollectorIsPlayer();
   P(1).AddCash(-1600);
   Invest(P(2), "streetB1", 30);
   P(2).SetJailed(2);
+  P(2).SetCanUseFreeBuilding(false);
   P(0).SetCanUseTrickDices(false);
   game->AddBankPayed(321);
   game->AddTaxPayed(45);
   game->SetBankrupt(P(2));
   game->NextPlayer();
+  game->SetActualPlayerMoved(true);
+  game->EndBeforeMove();
+  ASSERT_EQ(game->GetGameState(), GameState::StartTurnAfterMove);
   const Json saved = game->SaveGame();
 
   Game& restored = RestoreThroughText();
@@ -213,6 +219,9 @@ TEST_F(SaveTest, AMatchStateTravelsThroughTextAndSavingIsAFixpoint) {
   EXPECT_EQ(Property("streetA2").GetOwner(), &P(0));
   EXPECT_EQ(Property("companyCount").GetOwner(), &P(1));
   EXPECT_TRUE(Property("companyCount").IsMortgaged());
+  EXPECT_EQ(Property("streetB3").GetOwner(), &P(1));
+  EXPECT_TRUE(Property("streetB3").IsMortgaged());
+  EXPECT_FALSE(Property("streetB2").IsMortgaged());
   EXPECT_EQ(P(1).GetCash(), -100);
   EXPECT_EQ(P(1).GetDebtCollector(), &P(0));
   EXPECT_TRUE(P(1).GetDebtCollectorIsPlayer());
@@ -220,6 +229,7 @@ TEST_F(SaveTest, AMatchStateTravelsThroughTextAndSavingIsAFixpoint) {
   EXPECT_EQ(restored.GetLostPlayers()[0], &P(2));
   EXPECT_TRUE(P(2).HasLost());
   EXPECT_TRUE(P(2).IsIA());
+  EXPECT_FALSE(P(2).CanUseFreeBuilding()) << "a computer player keeps its saved bonuses";
   EXPECT_EQ(P(2).GetJailedTurns(), 2);
   ASSERT_EQ(P(2).GetOwnedInvestments().size(), 1u);
   EXPECT_EQ(Property("streetB1").GetInvestment(), P(2).GetOwnedInvestments()[0]);
@@ -229,6 +239,8 @@ TEST_F(SaveTest, AMatchStateTravelsThroughTextAndSavingIsAFixpoint) {
   EXPECT_EQ(&restored.GetCurrentPlayer(), &P(1));
   EXPECT_EQ(restored.GetBankPayed(), 321);
   EXPECT_EQ(restored.GetTaxPayed(), 45);
+  EXPECT_EQ(restored.GetGameState(), GameState::StartTurnAfterMove);
+  EXPECT_TRUE(restored.ActualPlayerHasMoved());
   EXPECT_EQ(restored.SaveGame(), saved);
 }
 
