@@ -384,6 +384,32 @@ TEST_F(GameTurnTest, TheJailCheckAsksForBailOnTheLastJailedTurn) {
   EXPECT_EQ(log.names, std::vector<std::string>{"onMustPayJailBail"});
 }
 
+TEST_F(GameTurnTest, EventsCarryTheMatchAndThePlayerConcerned) {
+  Build(3);
+  std::vector<std::string> seen;
+  auto match = [&](const char* name) {
+    return [&, name](Game& raised) { seen.push_back(std::string(name) + (&raised == game.get() ? " this match" : " other")); };
+  };
+  auto player = [&](const char* name) { return [&, name](Player& who) { seen.push_back(std::string(name) + " " + who.GetName()); }; };
+  auto a = Game::onStartTurnBeforeMove.Connect(match("startTurn"));
+  auto b = Game::onEndTurnAfterMove.Connect(match("endTurn"));
+  auto c = Game::onJailed.Connect(player("jailed"));
+  auto d = Game::onJailedForDoubleDice.Connect(player("doubles"));
+  auto e = Game::onPlayerBankrupt.Connect(player("bankrupt"));
+  auto f = Game::onEndGame.Connect(match("endGame"));
+  Place(P(0), 12);
+  ASSERT_TRUE(Throw(P(0), {1, 2}));  // the go-to-jail corner
+  game->EndTurn();
+  for (int i = 0; i < 4; ++i) {
+    Place(P(1), 0);
+    ASSERT_TRUE(Throw(P(1), {1, 1}));
+  }
+  game->SetBankrupt(P(2));
+  game->SetBankrupt(P(1));
+  EXPECT_EQ(seen, (std::vector<std::string>{"jailed P0", "endTurn this match", "startTurn this match", "doubles P1",
+                                            "bankrupt P2", "bankrupt P1", "endGame this match"}));
+}
+
 TEST_F(GameTurnTest, AJailCardSendsTheDrawerToJail) {
   Build();
   Player& p = P(0);
