@@ -18,10 +18,8 @@ void FreeParkingAction::DoAction(Game& game, Player& player) {
   std::int32_t amount = 0;
   switch (config.GetFreeParkingEffect()) {
     case kBothPots: {
-      const std::int64_t pots = static_cast<std::int64_t>(game.GetBankPayed()) + game.GetTaxPayed();
-      EmptyPot(game, &Game::GetBankPayed, &Game::AddBankPayed);
-      EmptyPot(game, &Game::GetTaxPayed, &Game::AddTaxPayed);
-      // A pot below zero is never charged to the player who parks.
+      const std::int64_t pots = static_cast<std::int64_t>(GetBankAmount(game)) + GetTaxAmount(game);
+      // Pots below zero are never charged to the player who parks.
       amount = SaturateToInt32(std::max<std::int64_t>(pots, 0));
       break;
     }
@@ -45,16 +43,13 @@ void FreeParkingAction::DoAction(Game& game, Player& player) {
 }
 
 std::int32_t FreeParkingAction::GetBankAmount(Game& game) {
-  return EmptyPot(game, &Game::GetBankPayed, &Game::AddBankPayed);
+  const std::int32_t pot = game.GetBankPayed();
+  game.AddBankPayed(SaturateToInt32(-static_cast<std::int64_t>(pot)));
+  return pot;
 }
 
 std::int32_t FreeParkingAction::GetTaxAmount(Game& game) {
-  return EmptyPot(game, &Game::GetTaxPayed, &Game::AddTaxPayed);
-}
-
-std::int32_t FreeParkingAction::EmptyPot(Game& game, std::int32_t (Game::*read)() const,
-                                         void (Game::*add)(std::int32_t)) {
-  const std::int32_t pot = (game.*read)();
-  (game.*add)(SaturateToInt32(-static_cast<std::int64_t>(pot)));
+  const std::int32_t pot = game.GetTaxPayed();
+  game.AddTaxPayed(SaturateToInt32(-static_cast<std::int64_t>(pot)));
   return pot;
 }

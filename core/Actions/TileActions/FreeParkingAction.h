@@ -18,7 +18,5 @@ class FreeParkingAction : public TileAction {
   std::int32_t GetTaxAmount(Game& game);
 
  private:
-  static std::int32_t EmptyPot(Game& game, std::int32_t (Game::*read)() const, void (Game::*add)(std::int32_t));
-
   FreeParkingTile& freeParkingTile;
 };
