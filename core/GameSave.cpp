@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <string>
-#include <unordered_set>
 
+// Complete types of the members a failed restore destroys.
 #include "Auction.h"
 #include "Cards/Card.h"
 #include "DocumentReader.h"
