@@ -28,13 +28,23 @@ HeadlessHost::HeadlessHost(std::uint32_t seed) : random(seed), humans(std::make_
 
 HeadlessHost::~HeadlessHost() { Detach(); }
 
-void HeadlessHost::DelayedMethod(std::function<void()> action) { pending.push_back(std::move(action)); }
+void HeadlessHost::Queue(std::function<void()> action, std::int32_t turn, bool afterAuction) {
+  pending.push_back(Work{std::move(action), turn, afterAuction});
+}
+
+void HeadlessHost::DelayedMethod(std::function<void()> action) { Queue(std::move(action), kAnyTurn, false); }
 
 bool HeadlessHost::RunFrame() {
   if (pending.empty()) return false;
-  std::vector<std::function<void()>> frame;
-  frame.swap(pending);
-  for (auto& action : frame) action();
+  running.swap(pending);
+  for (Work& work : running) {
+    if (work.turn != kAnyTurn && (work.turn != turnsPlayed || ended)) continue;
+    if (work.afterAuction && game->GetActualAuction() != nullptr)
+      Queue(std::move(work.action), work.turn, true);  // the auction board is still open
+    else
+      work.action();
+  }
+  running.clear();
   return true;
 }
 
@@ -49,6 +59,7 @@ void HeadlessHost::Attach(Game& match) {
 void HeadlessHost::Detach() {
   connections.clear();
   pending.clear();
+  running.clear();
   bids.clear();
   roulette.reset();
   game = nullptr;
@@ -58,12 +69,7 @@ void HeadlessHost::Fail(std::string message) {
   if (failure.empty()) failure = std::move(message);
 }
 
-void HeadlessHost::HandBack(std::function<void()> action) {
-  const std::int32_t turn = turnsPlayed;
-  DelayedMethod([this, turn, action = std::move(action)] {
-    if (turn == turnsPlayed && !ended) action();
-  });
-}
+void HeadlessHost::HandBack(std::function<void()> action) { Queue(std::move(action), turnsPlayed, false); }
 
 void HeadlessHost::ThrowDice(Player& player) {
   std::uniform_int_distribution<std::int32_t> face(1, 6);
@@ -119,14 +125,7 @@ void HeadlessHost::ResumeComputerOnTurn() {
   if (IAPlayer* computer = game->GetActualPlayer().AsIA()) ResumeComputer(*computer);
 }
 
-void HeadlessHost::HandBackAfterAuction(std::function<void()> action) {
-  HandBack([this, action = std::move(action)] {
-    if (game->GetActualAuction() != nullptr)
-      HandBackAfterAuction(action);
-    else
-      action();
-  });
-}
+void HeadlessHost::HandBackAfterAuction(std::function<void()> action) { Queue(std::move(action), turnsPlayed, true); }
 
 void HeadlessHost::SpinRoulette(std::shared_ptr<RouletteResultAction> action, std::int32_t stake) {
   HandBack([this, action = std::move(action), stake] {

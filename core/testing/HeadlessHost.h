@@ -96,7 +96,17 @@ class HeadlessHost : public GameHost {
   Game* game = nullptr;
   std::mt19937 random;
   std::unique_ptr<ScriptedHuman> humans;
-  std::vector<std::function<void()>> pending;
+  // Work for the end of the frame; a hand-back remembers its turn (and may
+  // wait for the auction board) so that it is dropped once the turn passed.
+  struct Work {
+    std::function<void()> action;
+    std::int32_t turn = kAnyTurn;
+    bool afterAuction = false;
+  };
+  static constexpr std::int32_t kAnyTurn = -1;
+  void Queue(std::function<void()> action, std::int32_t turn, bool afterAuction);
+  std::vector<Work> pending;
+  std::vector<Work> running;  // the frame being run (its capacity is kept)
   std::vector<std::shared_ptr<void>> connections;
   std::deque<std::function<void(Auction&)>> bids;
   bool biddingInProgress = false;
