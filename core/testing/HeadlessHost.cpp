@@ -256,6 +256,7 @@ void HeadlessHost::Subscribe() {
   On(Game::onEndTurnAfterMove, [this](Game&) {
     ++turnsPlayed;
     iaJailed = false;  // whatever sequence ran, it ended with the turn
+    computerThrowPending = false;
   });
   On(Game::onEndGame, [this](Game&) { ended = true; });
 
@@ -353,10 +354,15 @@ void HeadlessHost::Subscribe() {
   });
 
   // The computer players' requests.
-  On(Game::onIaThrowDices, [this](Game&) {
-    HandBackAfterAuction([this] {
+  // A roll asked for behind the auction board is dropped: the auction's end
+  // hands back, which resumes the computer player.
+  On(Game::onIaThrowDices, [this](Game& match) {
+    if (computerThrowPending || match.GetActualAuction() != nullptr) return;
+    computerThrowPending = true;
+    HandBack([this] {
+      computerThrowPending = false;
       Player& player = game->GetActualPlayer();
-      if (player.IsIA()) ThrowDice(player);
+      if (player.IsIA() && game->GetActualAuction() == nullptr) ThrowDice(player);
     });
   });
   On(Game::onIaBuilt, [this](IAPlayer& player, const Constructions&, std::int32_t) { ResumeComputer(player); });

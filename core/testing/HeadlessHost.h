@@ -111,6 +111,7 @@ class HeadlessHost : public GameHost {
   std::deque<std::function<void(Auction&)>> bids;
   bool biddingInProgress = false;
   bool iaJailed = false;
+  bool computerThrowPending = false;  // one roll answers every request made meanwhile
   bool ended = false;
   std::int32_t turnsPlayed = 0;
   std::int32_t taxesCharged = 0;

@@ -19,6 +19,8 @@ struct SoakOptions {
   std::vector<Seat> seats;
   std::int32_t turnCap = 150;
   unsigned threads = 4;
+  // Rule values that replace the shipped ones.
+  DocumentReader::Json ruleChanges = DocumentReader::Json::object();
 };
 
 struct SoakReport {
@@ -40,7 +42,8 @@ DocumentReader::Json Shipped(const std::string& name) {
 // threads (the match events are per thread).
 SoakReport Soak(const SoakOptions& options) {
   const DocumentReader::Json board = Shipped("Board.json");
-  const DocumentReader::Json rules = Shipped("GameConfig.json");
+  DocumentReader::Json rules = Shipped("GameConfig.json");
+  for (const auto& [key, value] : options.ruleChanges.items()) rules[key] = value;
   const unsigned threads = std::max(1u, std::min<unsigned>(options.threads, static_cast<unsigned>(options.matches)));
   std::vector<SoakReport> reports(threads);
   std::vector<std::thread> workers;
@@ -77,6 +80,31 @@ TEST_P(MatchSoakTest, WholeMatchesKeepEveryInvariant) {
   // Some matches must reach their end, or the soak never sees a bankruptcy play out.
   EXPECT_GT(report.ended, 0) << "no match of " << Describe(GetParam()) << " ended within the turn cap";
 }
+
+struct RuleVariant {
+  const char* name;
+  const char* changes;
+};
+
+class RuleVariantSoakTest : public ::testing::TestWithParam<RuleVariant> {};
+
+// Mixed seats under rule values the shipped rules leave off.
+TEST_P(RuleVariantSoakTest, WholeMatchesKeepEveryInvariant) {
+  const SoakReport report = Soak({.matches = 100,
+                                  .seed = 5000,
+                                  .seats = {Seat::Human, Seat::Computer, Seat::Computer, Seat::Computer},
+                                  .ruleChanges = DocumentReader::Json::parse(GetParam().changes)});
+  for (const std::string& failure : report.failures) ADD_FAILURE() << GetParam().name << ": " << failure;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, RuleVariantSoakTest,
+    ::testing::Values(RuleVariant{"AutomaticAuctionEveryLap", R"({"useAutoAuction": true, "autoAuctionTurns": 1})"},
+                      RuleVariant{"JailOnFirstDouble", R"({"maxTurnsOfDoubleDice": 0})"},
+                      RuleVariant{"FixedFreeParkingAndTaxOnCash",
+                                  R"({"freeParkingEffect": 3, "freeParkingTaxAmount": -50000, "taxesMode": 2})"},
+                      RuleVariant{"NoBonuses", R"({"freeBuilding": false, "oneTimeHalfPay": false, "trickDice": false})"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 using enum Seat;
 INSTANTIATE_TEST_SUITE_P(Seats, MatchSoakTest,

@@ -49,6 +49,9 @@ void ScriptedHuman::Decide(Player& player, bool beforeMove) {
   Game& game = host.GetGame();
   if (&game.GetActualPlayer() != &player || player.HasLost()) return;
   if (game.ActualPlayerHasMoved() == beforeMove) return;  // that phase is over
+  // The turn buttons are behind the auction board; its end hands back and
+  // raises the phase again.
+  if (game.GetActualAuction() != nullptr) return;
 
   // The last jailed turn offers no roll: the bail is paid first.
   if (beforeMove && player.IsJailed() && (player.GetJailedTurns() == 1 || Chance(20))) game.PayToExitJail(player);
