@@ -61,23 +61,35 @@ HeadlessMatchOptions MatchOptions(std::uint32_t seed) {
   return options;
 }
 
-// Writes (save and print) and restores (parse and rebuild) one mid-match document.
+// Writes a saved match taken mid-match (SaveGame, then printing it as the
+// options pop-up stores it) and restores it (parsing, then the restoring
+// constructor), each timed on its own.
 void BenchSavedMatch(const Json& board, const Json& rules, std::uint32_t seed) {
   HeadlessMatch match(board, rules, MatchOptions(seed));
   match.PlayTurns(kSaveAfterTurns);
+  auto average = [](Clock::time_point start) { return Seconds(Clock::now() - start) / kSaveRepeats * 1e6; };
+
+  Clock::time_point start = Clock::now();
+  for (int i = 0; i < kSaveRepeats; ++i) match.GetGame().SaveGame();
+  const double save = average(start);
   std::string text;
-  const Clock::time_point writeStart = Clock::now();
+  start = Clock::now();
   for (int i = 0; i < kSaveRepeats; ++i) text = match.GetGame().SaveGame().dump();
-  const double write = Seconds(Clock::now() - writeStart) / kSaveRepeats;
+  const double write = average(start);
 
+  Json document;
+  start = Clock::now();
+  for (int i = 0; i < kSaveRepeats; ++i) document = DocumentReader::Parse("saved match", text);
+  const double parse = average(start);
   HeadlessHost host(seed);
-  const Clock::time_point restoreStart = Clock::now();
-  for (int i = 0; i < kSaveRepeats; ++i)
-    Game restored(DocumentReader::Parse("saved match", text), host, std::make_unique<SeededRandom>(seed));
-  const double restore = Seconds(Clock::now() - restoreStart) / kSaveRepeats;
+  start = Clock::now();
+  for (int i = 0; i < kSaveRepeats; ++i) Game restored(Json(document), host, std::make_unique<SeededRandom>(seed));
+  const double rebuild = average(start);
 
-  std::printf("saved match write: %.1f us\n", write * 1e6);
-  std::printf("saved match restore: %.1f us\n", restore * 1e6);
+  std::printf("saved match write: %.1f us (SaveGame %.1f us, then printing)\n", write, save);
+  std::printf("saved match restore: %.1f us (parsing %.1f us, restoring constructor %.1f us with a copy of the document)\n",
+              parse + rebuild, parse, rebuild);
+  std::printf("save + restore of the document itself: %.1f us\n", save + rebuild);
   std::printf("saved match size: %zu bytes\n", text.size());
 }
 
