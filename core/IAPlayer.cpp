@@ -56,18 +56,52 @@ std::int32_t MissingInGroup(const Tile& tile, const Player& player) {
 
 }  // namespace
 
+// The computer players alive on this thread, by slot. A slot's generation
+// changes when its player goes, so an older handle to it finds nobody.
+class IAPlayer::Registry {
+ public:
+  static Handle Add(IAPlayer& player) {
+    if (freeSlots.empty()) {
+      slots.push_back(Slot{&player, 0});
+      return Handle{static_cast<std::uint32_t>(slots.size() - 1), 0};
+    }
+    const std::uint32_t slot = freeSlots.back();
+    freeSlots.pop_back();
+    slots[slot].player = &player;
+    return Handle{slot, slots[slot].generation};
+  }
+  static void Remove(Handle handle) {
+    Slot& slot = slots[handle.slot];
+    slot.player = nullptr;
+    ++slot.generation;
+    freeSlots.push_back(handle.slot);
+  }
+  static IAPlayer* Find(Handle handle) {
+    if (handle.slot >= slots.size()) return nullptr;
+    const Slot& slot = slots[handle.slot];
+    return slot.generation == handle.generation ? slot.player : nullptr;
+  }
+
+ private:
+  struct Slot {
+    IAPlayer* player;
+    std::uint32_t generation;
+  };
+  static inline thread_local std::vector<Slot> slots;
+  static inline thread_local std::vector<std::uint32_t> freeSlots;
+};
+
 IAPlayer::IAPlayer(std::string name, std::int32_t cash, std::int32_t colorType)
-    : Player(ComputerSeat{}, std::move(name), cash, colorType) {}
+    : Player(ComputerSeat{}, std::move(name), cash, colorType), handle(Registry::Add(*this)) {}
 
-IAPlayer::IAPlayer(const DocumentReader& element) : Player(ComputerSeat{}, element) {}
+IAPlayer::IAPlayer(const DocumentReader& element) : Player(ComputerSeat{}, element), handle(Registry::Add(*this)) {}
 
-IAPlayer::~IAPlayer() = default;
+IAPlayer::~IAPlayer() { Registry::Remove(handle); }
 
 template <typename Decision>
 void IAPlayer::Defer(Game& game, Decision decision) {
-  std::weak_ptr<IAPlayer*> token = alive;
-  game.GetHost().DelayedMethod([token, decision = std::move(decision)]() mutable {
-    if (std::shared_ptr<IAPlayer*> self = token.lock()) decision(**self);
+  game.GetHost().DelayedMethod([handle = handle, decision = std::move(decision)]() mutable {
+    if (IAPlayer* self = Registry::Find(handle)) decision(*self);
   });
 }
 

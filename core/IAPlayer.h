@@ -7,7 +7,8 @@
 //
 // Every handler except OnAuctionPlayerTurnStarted defers its work to the end
 // of the frame through the match's host (GameHost::DelayedMethod); a deferred
-// decision that outlives this player does nothing.
+// decision that outlives this player does nothing. A computer player lives
+// and decides on one thread (the match's events are per thread).
 //
 // It never asks for something the rules would refuse: as an auction's leader
 // it passes (onIaAuctionPass) instead of bidding against itself, before any
@@ -96,9 +97,15 @@ class IAPlayer : public Player {
   std::int32_t actualAuctionMaxBid = 0;
   bool iaIsBeforeMove = true;
 
-  // Deferred decisions hold a weak reference to this token and do nothing
-  // once it is gone.
-  std::shared_ptr<IAPlayer*> alive = std::make_shared<IAPlayer*>(this);
+  // Deferred decisions hold this handle instead of the player: it is small
+  // and trivially copyable (a deferral needs no allocation) and finds nobody
+  // once the player is gone.
+  struct Handle {
+    std::uint32_t slot;
+    std::uint32_t generation;
+  };
+  class Registry;
+  Handle handle;
   Event<Game&>::Connection startTurnBeforeMoveConnection;
   Event<Game&>::Connection startTurnAfterMoveConnection;
   Event<Game&, const PlayerActions&, ObtainableTile&>::Connection emptyObtainableConnection;
