@@ -30,6 +30,13 @@ HeadlessMatch::HeadlessMatch(const nlohmann::ordered_json& board, const nlohmann
   host.Attach(*game);
 }
 
+HeadlessMatch::HeadlessMatch(const nlohmann::ordered_json& saved, const HeadlessMatchOptions& options)
+    : host(options.seed * 2654435761u + 1), turnCap(options.turnCap), restored(true) {
+  game = std::make_unique<Game>(saved, host, std::make_unique<SeededRandom>(options.seed));
+  if (options.checkInvariants) checker = std::make_unique<InvariantChecker>(*game, host);
+  host.Attach(*game);
+}
+
 HeadlessMatch::~HeadlessMatch() {
   host.Detach();
   checker.reset();
@@ -46,20 +53,30 @@ std::string HeadlessMatch::Failure() const {
   return stall;
 }
 
-void HeadlessMatch::PlayTurns(std::int32_t turns) {
-  if (!started) {
-    started = true;
+void HeadlessMatch::Begin() {
+  if (started) return;
+  started = true;
+  if (restored)
+    game->ResumeGame();
+  else
     game->StartGame();
-  }
+}
+
+void HeadlessMatch::PlayTurns(std::int32_t turns) { Play(turns, kFramesPerTurn * (turns + 1)); }
+
+void HeadlessMatch::PlayFrames(std::int64_t frameCount) { Play(turnCap, frameCount); }
+
+void HeadlessMatch::Play(std::int32_t turns, std::int64_t frameCount) {
+  Begin();
   const std::int32_t goal = host.TurnsPlayed() + turns;
-  std::int64_t framesThisCall = 0;
-  while (!Over() && host.TurnsPlayed() < goal) {
+  const std::int64_t turnBudget = kFramesPerTurn * (turns + 1);
+  for (std::int64_t frame = 0; frame < frameCount && !Over() && host.TurnsPlayed() < goal; ++frame) {
     if (!host.RunFrame()) {
       stall = "stalled: nothing is pending while the match waits (turn " + std::to_string(host.TurnsPlayed()) + ")";
       return;
     }
     ++frames;
-    if (++framesThisCall > kFramesPerTurn * (turns + 1)) {
+    if (frame + 1 >= turnBudget) {
       stall = "no progress: the turn does not end (turn " + std::to_string(host.TurnsPlayed()) + ")";
       return;
     }

@@ -1,5 +1,6 @@
 // One whole match played headless: the seats built from a list of kinds, the
-// match built from the board and rules documents with a seeded random source,
+// match built from the board and rules documents (or restored from a saved
+// match, then resumed instead of started) with a seeded random source,
 // a HeadlessHost to answer it and, when asked, an InvariantChecker watching
 // every event. It plays frame by frame until the match ends, a turn cap is
 // reached, or something breaks; a frame with nothing to run while the match
@@ -39,6 +40,8 @@ struct HeadlessMatchResult {
 class HeadlessMatch {
  public:
   HeadlessMatch(const nlohmann::ordered_json& board, const nlohmann::ordered_json& rules, const HeadlessMatchOptions& options);
+  // A saved match (options.seats is not used): play resumes it at its saved phase.
+  HeadlessMatch(const nlohmann::ordered_json& saved, const HeadlessMatchOptions& options);
   ~HeadlessMatch();
   HeadlessMatch(const HeadlessMatch&) = delete;
   HeadlessMatch& operator=(const HeadlessMatch&) = delete;
@@ -46,6 +49,8 @@ class HeadlessMatch {
   // Plays from where it stands (starting the match first) until `turns`
   // more turns have ended, the match is over or something broke.
   void PlayTurns(std::int32_t turns);
+  // The same, stopping after `frames` frames at most (a turn may be left half done).
+  void PlayFrames(std::int64_t frames);
   // Plays to the end, the turn cap or the first failure.
   HeadlessMatchResult Play();
 
@@ -59,7 +64,13 @@ class HeadlessMatch {
   std::unique_ptr<Game> game;
   std::unique_ptr<InvariantChecker> checker;
   std::int32_t turnCap;
+  // Starts or resumes the match on the first call.
+  void Begin();
+  // Plays until `turns` more turns ended or `frames` frames ran.
+  void Play(std::int32_t turns, std::int64_t frames);
+
   std::int64_t frames = 0;
+  bool restored = false;
   bool started = false;
   std::string stall;
 };
