@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "DocumentReader.h"
 #include "HeadlessMatch.h"
+
+// Seats print as their letters in test names and failure messages.
+static void PrintTo(Seat seat, std::ostream* out) { *out << (seat == Seat::Computer ? "Computer" : "Human"); }
 
 namespace {
 
@@ -85,6 +89,8 @@ struct RuleVariant {
   const char* name;
   const char* changes;
 };
+
+void PrintTo(const RuleVariant& variant, std::ostream* out) { *out << variant.name << " " << variant.changes; }
 
 class RuleVariantSoakTest : public ::testing::TestWithParam<RuleVariant> {};
 
