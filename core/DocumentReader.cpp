@@ -40,13 +40,50 @@ bool IsIntegral(const DocumentReader::Json& value) {
   return std::isfinite(number) && std::trunc(number) == number;
 }
 
+// The key path from `node` down to `target` ("tiles[12] (\"tile02\").rents[3]"),
+// an array element named by its "id"; false when `target` is not below `node`.
+bool PathTo(const DocumentReader::Json& node, const DocumentReader::Json* target, std::string& path) {
+  if (&node == target) return true;
+  const std::size_t length = path.size();
+  if (node.is_object()) {
+    for (auto it = node.begin(); it != node.end(); ++it) {
+      path += (length == 0 ? "" : ".") + it.key();
+      if (PathTo(it.value(), target, path)) return true;
+      path.resize(length);
+    }
+  } else if (node.is_array()) {
+    for (std::size_t i = 0; i < node.size(); ++i) {
+      const DocumentReader::Json& element = node[i];
+      path += "[" + std::to_string(i) + "]";
+      if (element.is_object()) {
+        auto id = element.find("id");
+        if (id != element.end() && (id->is_string() || id->is_number())) {
+          path += " (" + (id->is_string() ? "\"" + id->get<std::string>() + "\"" : id->dump()) + ")";
+        }
+      }
+      if (PathTo(element, target, path)) return true;
+      path.resize(length);
+    }
+  }
+  return false;
+}
+
+// A string that prints as itself between quotes (nothing to escape).
+bool PrintsPlain(const std::string& text) {
+  return std::none_of(text.begin(), text.end(),
+                      [](char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; });
+}
+
 }  // namespace
 
 DocumentReader::DocumentReader(std::string document, const Json& root)
-    : DocumentReader(std::make_shared<const std::string>(std::move(document)), &root, std::string()) {}
+    : document_(std::make_shared<const std::string>(std::move(document))), root_(&root), value_(&root) {}
 
-DocumentReader::DocumentReader(std::shared_ptr<const std::string> document, const Json* value, std::string path)
-    : document_(std::move(document)), value_(value), path_(std::move(path)) {}
+std::string DocumentReader::Path() const {
+  std::string path;
+  PathTo(*root_, value_, path);
+  return path;
+}
 
 DocumentReader::Json DocumentReader::Parse(const std::string& document, std::string_view text) {
   try {
@@ -72,8 +109,7 @@ DocumentReader DocumentReader::At(std::string_view key) const {
   if (!value_->is_object()) FailType("an object");
   auto found = value_->find(key);
   if (found == value_->end()) Fail("missing key \"" + std::string(key) + "\"");
-  std::string path = path_.empty() ? std::string(key) : path_ + "." + std::string(key);
-  return DocumentReader(document_, &*found, std::move(path));
+  return DocumentReader(*this, &*found);
 }
 
 DocumentReader DocumentReader::At(std::size_t index) const {
@@ -81,15 +117,7 @@ DocumentReader DocumentReader::At(std::size_t index) const {
   if (index >= value_->size()) {
     Fail("index " + std::to_string(index) + " out of range (size " + std::to_string(value_->size()) + ")");
   }
-  const Json& element = (*value_)[index];
-  std::string path = path_ + "[" + std::to_string(index) + "]";
-  if (element.is_object()) {
-    auto id = element.find("id");
-    if (id != element.end() && (id->is_string() || id->is_number())) {
-      path += " (" + (id->is_string() ? "\"" + id->get<std::string>() + "\"" : id->dump()) + ")";
-    }
-  }
-  return DocumentReader(document_, &element, std::move(path));
+  return DocumentReader(*this, &(*value_)[index]);
 }
 
 std::size_t DocumentReader::Size() const {
@@ -111,15 +139,21 @@ bool DocumentReader::AsBool() const {
 
 std::string DocumentReader::AsText() const {
   if (!value_->is_string()) FailType("a text");
-  return WithoutQuotes(value_->get<std::string>());
+  return WithoutQuotes(value_->get_ref<const std::string&>());
 }
 
 std::string DocumentReader::AsUnquoted() const {
-  if (value_->is_string()) return WithoutQuotes(value_->get<std::string>());
+  if (value_->is_string()) return WithoutQuotes(value_->get_ref<const std::string&>());
   return WithoutQuotes(value_->dump());
 }
 
-std::string DocumentReader::AsPrinted() const { return value_->dump(); }
+std::string DocumentReader::AsPrinted() const {
+  if (value_->is_string()) {
+    const std::string& text = value_->get_ref<const std::string&>();
+    if (PrintsPlain(text)) return "\"" + text + "\"";
+  }
+  return value_->dump();
+}
 
 std::int32_t DocumentReader::AsEnum(std::int32_t count) const {
   if (!IsIntegral(*value_)) FailType("a whole number");
@@ -148,7 +182,8 @@ std::vector<std::int32_t> DocumentReader::AsIntArray() const {
 }
 
 void DocumentReader::Fail(const std::string& message) const {
-  throw DocumentError(*document_ + ": " + (path_.empty() ? std::string("(root)") : path_) + ": " + message);
+  std::string path = Path();
+  throw DocumentError(*document_ + ": " + (path.empty() ? std::string("(root)") : path) + ": " + message);
 }
 
 void DocumentReader::FailType(std::string_view expected) const {

@@ -12,7 +12,9 @@
 //     removed (a string's own characters, any other value as printed JSON);
 //   - "printed" text: the value printed as JSON (a string keeps its quotes);
 //   - kinds: a JSON number, integral and inside the enumeration's range.
-// A view holds a pointer into the document: the document must outlive it.
+// A view holds pointers into the document: the document must outlive it.
+// Views cost no text: the key path of an error message is found from the
+// root only when a read fails.
 #pragma once
 
 #include <cstddef>
@@ -40,7 +42,7 @@ class DocumentReader {
 
   const Json& Value() const { return *value_; }
   // "tiles[12] (\"tile02\").rents[3]"; empty for the root.
-  const std::string& Path() const { return path_; }
+  std::string Path() const;
   const std::string& Document() const { return *document_; }
 
   bool IsObject() const { return value_->is_object(); }
@@ -90,10 +92,10 @@ class DocumentReader {
   [[noreturn]] void Fail(const std::string& message) const;
 
  private:
-  DocumentReader(std::shared_ptr<const std::string> document, const Json* value, std::string path);
+  DocumentReader(const DocumentReader& parent, const Json* value) : document_(parent.document_), root_(parent.root_), value_(value) {}
   [[noreturn]] void FailType(std::string_view expected) const;
 
   std::shared_ptr<const std::string> document_;
+  const Json* root_;
   const Json* value_;
-  std::string path_;
 };
