@@ -6,7 +6,10 @@
 // frame's triangles (projection, canvases, text textures) and SDL's software
 // rasterisation of them (on a window this part runs on the graphics card).
 //
-//   ronda-bench frame [--frames N]
+//   ronda-bench frame [--frames N] [--png PATH]
+//
+// --png writes the last measured frame, to check that a change to the
+// drawing leaves the pixels as they were.
 #include "FrameBench.h"
 
 #include <time.h>
@@ -192,7 +195,7 @@ void Report(const char* name, const std::vector<double>& seconds) {
                 Percentile(seconds, 0.9) * 1e3);
 }
 
-int Measure(int frames) {
+int Measure(int frames, const std::string& pngPath) {
     SdlSession session;
     auto surface = RenderSurface::CreateHeadless(static_cast<int>(Canvas::kReferenceWidth),
                                                  static_cast<int>(Canvas::kReferenceHeight));
@@ -213,6 +216,7 @@ int Measure(int frames) {
     Report("frame.update", timings.update);
     Report("frame.prepare", timings.prepare);
     Report("frame.rasterise", timings.rasterise);
+    if (!pngPath.empty() && !surface->SavePng(pngPath)) return 1;
     return 0;
 }
 
@@ -220,11 +224,14 @@ int Measure(int frames) {
 
 int RunFrameBench(int argc, char** argv) {
     int frames = 300;
+    std::string pngPath;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
             frames = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--png") == 0 && i + 1 < argc) {
+            pngPath = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: ronda-bench frame [--frames N]\n");
+            std::fprintf(stderr, "usage: ronda-bench frame [--frames N] [--png PATH]\n");
             return 2;
         }
     }
@@ -236,7 +243,7 @@ int RunFrameBench(int argc, char** argv) {
     // Headless by nature: no display is needed unless one is asked for.
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     try {
-        return Measure(frames);
+        return Measure(frames, pngPath);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "frame: %s\n", error.what());
         return 1;

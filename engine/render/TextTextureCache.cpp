@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include "engine/log/Log.h"
+#include "engine/render/DrawnTexture.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TextLayout.h"
 
@@ -70,7 +71,7 @@ RenderedText TextTextureCache::Render(const std::string& text, int pixelSize, in
         return RenderedText{};
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return RenderedText{texture, block.width, block.height};
+    return RenderedText{texture, block.width, block.height, NextTextureSerial()};
 }
 
 } // namespace engine

@@ -22,6 +22,7 @@ struct RenderedText {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
+    std::uint64_t serial = 0; // as a DrawnTexture's
 };
 
 class TextTextureCache {

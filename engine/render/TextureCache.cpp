@@ -20,7 +20,7 @@ DrawnTexture TextureCache::Get(const std::shared_ptr<Sprite>& sprite) {
     if (found != entries_.end()) return found->second.drawn;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, sprite->Surface());
     if (!texture) Log::Error("Render: cannot make the texture of " + sprite->Name() + ": " + SDL_GetError());
-    DrawnTexture drawn{texture, sprite->IsOpaque()};
+    DrawnTexture drawn{texture, sprite->IsOpaque(), texture ? NextTextureSerial() : 0};
     entries_.emplace(sprite->Id(), Entry{sprite, drawn});
     return drawn;
 }

@@ -9,7 +9,8 @@
 namespace engine {
 
 FrameRenderer::FrameRenderer(RenderSurface& surface)
-    : surface_(surface), textures_(surface.Renderer()), texts_(surface.Renderer(), FontLibrary::Shared()) {}
+    : surface_(surface), textures_(surface.Renderer()), texts_(surface.Renderer(), FontLibrary::Shared()),
+      bottom_(surface.Renderer()) {}
 
 void FrameRenderer::Render(const Runtime& runtime) {
     Prepare(runtime);
@@ -34,8 +35,7 @@ void FrameRenderer::Prepare(const Runtime& runtime) {
 }
 
 void FrameRenderer::Draw() {
-    surface_.Clear(clearColor);
-    world_.Draw(surface_.Renderer());
+    bottom_.Draw(world_, clearColor);
     overlay_.Draw(surface_.Renderer());
     surface_.Present();
     texts_.EndFrame();

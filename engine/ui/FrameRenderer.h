@@ -4,6 +4,7 @@
 // the screen canvases on top in their sorting order.
 
 #include "engine/render/GeometryBatch.h"
+#include "engine/render/LayerCache.h"
 #include "engine/render/RenderSurface.h"
 #include "engine/render/TextTextureCache.h"
 #include "engine/render/TextureCache.h"
@@ -22,7 +23,8 @@ public:
     void Render(const Runtime& runtime);
     // Projects and lays out the frame's triangles (our own work).
     void Prepare(const Runtime& runtime);
-    // Hands the prepared triangles to SDL, which rasterises them.
+    // Hands the prepared triangles to SDL, which rasterises them (on the
+    // software renderer the world only when it changed).
     void Draw();
     RenderSurface& GetSurface() const { return surface_; }
 
@@ -32,6 +34,7 @@ private:
     TextTextureCache texts_;
     GeometryBatch world_;
     GeometryBatch overlay_;
+    LayerCache bottom_;
 };
 
 } // namespace engine

@@ -75,7 +75,9 @@ protected:
     Screenshot Shoot() {
         scene.Frame(); // layout
         renderer.Render(scene.runtime);
-        std::string path = ::testing::TempDir() + "ui_frame.png";
+        // One file per test: ctest runs the tests side by side.
+        std::string path =
+            ::testing::TempDir() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
         EXPECT_TRUE(surface->SavePng(path));
         return *Screenshot::Load(path);
     }

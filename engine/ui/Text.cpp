@@ -65,7 +65,7 @@ void Text::Paint(UiPainter& painter, const Rect& rect, const Color& tint) const 
                                            : rect.XMax() - width;
     int row = RowOf(alignment);
     float y = row == 0 ? rect.YMax() - height : row == 1 ? rect.y + (rect.height - height) * 0.5f : rect.y;
-    painter.Quad(Rect{x, y, width, height}, TextureRegion{}, DrawnTexture{drawn.texture, false}, tint);
+    painter.Quad(Rect{x, y, width, height}, TextureRegion{}, DrawnTexture{drawn.texture, false, drawn.serial}, tint);
 }
 
 } // namespace engine
