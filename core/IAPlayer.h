@@ -10,10 +10,13 @@
 // decision that outlives this player does nothing. A computer player lives
 // and decides on one thread (the match's events are per thread).
 //
-// It never asks for something the rules would refuse: as an auction's leader
-// it passes (onIaAuctionPass) instead of bidding against itself, before any
-// bid it bids at least 1 rather than ask for a withdrawal it may not make,
-// and it never offers negative cash in a trade.
+// It never asks for something the rules would refuse, and never leaves the
+// match waiting: as an auction's leader it passes (onIaAuctionPass) instead
+// of bidding against itself; before any bid it bids at least 1 rather than
+// ask for a withdrawal it may not make; it never offers negative cash in a
+// trade; on an unowned property it asks for the auction whenever no purchase
+// is offered; and a turn decision deferred from another turn or phase (the
+// turn passed within the frame) does nothing.
 #pragma once
 
 #include <cstdint>
