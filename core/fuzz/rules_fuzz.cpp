@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "DocumentReader.h"
+#include "JsonMutator.h"
 #include "GameConfig.h"
 #include "save/RulesCheck.h"
 
