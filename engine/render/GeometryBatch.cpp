@@ -67,10 +67,10 @@ void GeometryBatch::AddQuad(const DrawnTexture& texture, const SDL_Vertex (&corn
 
 // Touched pixels are those a rasteriser may fill from the shape's bounds;
 // only a blend-free rectangle on whole pixels is known to paint all of its
-// own, whichever way a renderer rounds.
+// own, whichever way a renderer rounds, and only a plain fill on whole
+// pixels may be cut to its pieces left in sight.
 void GeometryBatch::FindHidden(SDL_Renderer* renderer) {
-    touched_.clear();
-    painted_.clear();
+    culled_.clear();
     for (const Item& item : items_) {
         float left, top, right, bottom;
         if (item.isRectangle) {
@@ -86,23 +86,30 @@ void GeometryBatch::FindHidden(SDL_Renderer* renderer) {
         }
         PixelBox box{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
                      static_cast<int>(std::ceil(right)), static_cast<int>(std::ceil(bottom))};
-        touched_.push_back(box);
-        bool paintsAll = item.isRectangle && !item.blend && IsWhole(left) && IsWhole(top) && IsWhole(right) &&
-                         IsWhole(bottom);
-        painted_.push_back(paintsAll ? box : PixelBox{});
+        bool onWholePixels = item.isRectangle && IsWhole(left) && IsWhole(top) && IsWhole(right) && IsWhole(bottom);
+        // A plain fill is the same whichever part of it is drawn.
+        culled_.push_back(CulledDraw{box, onWholePixels && !item.blend ? box : PixelBox{},
+                                     onWholePixels && !item.texture});
     }
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer, &width, &height);
-    OcclusionCulling(width, height).FindHidden(touched_, painted_, hidden_);
+    culling_.Find(culled_, width, height);
 }
 
-void GeometryBatch::DrawRectangle(SDL_Renderer* renderer, const Item& item) {
+void GeometryBatch::DrawRectangle(SDL_Renderer* renderer, const Item& item, std::size_t index) {
     const Rectangle& r = item.rectangle;
     SDL_BlendMode mode = item.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
     if (!item.texture) {
         SDL_SetRenderDrawBlendMode(renderer, mode);
         SDL_SetRenderDrawColor(renderer, r.color.r, r.color.g, r.color.b, r.color.a);
-        SDL_RenderFillRectF(renderer, &r.target);
+        if (!culled_[index].mayBeCut) {
+            SDL_RenderFillRectF(renderer, &r.target);
+            return;
+        }
+        pieces_.clear();
+        for (const PixelBox& piece : culling_.PiecesOf(index))
+            pieces_.push_back(SDL_Rect{piece.x0, piece.y0, piece.x1 - piece.x0, piece.y1 - piece.y0});
+        SDL_RenderFillRects(renderer, pieces_.data(), static_cast<int>(pieces_.size()));
         return;
     }
     int width = 0, height = 0;
@@ -145,11 +152,11 @@ void GeometryBatch::Draw(SDL_Renderer* renderer) {
     SDL_Texture* runTexture = nullptr;
     bool runBlend = false;
     for (std::size_t n = 0; n < items_.size(); ++n) {
-        if (hidden_[n]) continue;
+        if (culling_.Hidden(n)) continue;
         const Item& item = items_[n];
         if (item.isRectangle) {
             flush(runTexture, runBlend);
-            DrawRectangle(renderer, item);
+            DrawRectangle(renderer, item, n);
             continue;
         }
         if (item.texture != runTexture || item.blend != runBlend) {

@@ -52,7 +52,7 @@ private:
         Rectangle rectangle;
     };
     void FindHidden(SDL_Renderer* renderer);
-    void DrawRectangle(SDL_Renderer* renderer, const Item& item);
+    void DrawRectangle(SDL_Renderer* renderer, const Item& item, std::size_t index);
 
     std::vector<Item> items_;
     std::vector<SDL_Vertex> vertices_;
@@ -60,8 +60,9 @@ private:
     std::size_t rectangles_ = 0;
     std::vector<SDL_Vertex> runVertices_;
     std::vector<int> runIndices_;
-    std::vector<PixelBox> touched_, painted_;
-    std::vector<bool> hidden_;
+    std::vector<CulledDraw> culled_;
+    OcclusionCulling culling_;
+    std::vector<SDL_Rect> pieces_;
 };
 
 } // namespace engine
