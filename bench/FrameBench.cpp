@@ -5,6 +5,9 @@
 // each part: the update (hooks, animators, layout), the preparation of the
 // frame's triangles (projection, canvases, text textures) and SDL's software
 // rasterisation of them (on a window this part runs on the graphics card).
+// On the software renderer an unchanged world is copied from the picture
+// kept of it, so the same figures follow for frames in which a die rolls
+// (the world drawn anew each frame), as "frame.rolling.*".
 //
 //   ronda-bench frame [--frames N] [--png PATH]
 //
@@ -101,6 +104,7 @@ private:
 
 struct MatchScreen {
     std::vector<Text*> cashTexts;
+    Transform* die = nullptr;
     Counts counts;
 };
 
@@ -128,6 +132,7 @@ MatchScreen Build(Runtime& runtime) {
         SceneObject& piece = runtime.CreateObject(i < 4 ? "token" : "die");
         piece.GetTransform().SetPosition({-4.0f + i * 1.5f, -4, -0.5f});
         piece.AddComponent<BoxRenderer>().size = {0.6f, 0.6f, 1.0f};
+        if (i == 5) screen.die = &piece.GetTransform();
         ++build.counts.objects;
     }
 
@@ -165,9 +170,11 @@ struct Timings {
     std::vector<double> update, prepare, rasterise, total;
 };
 
-Timings Run(Runtime& runtime, FrameRenderer& renderer, MatchScreen& screen, int frames) {
+// A rolling die turns a little each frame.
+Timings Run(Runtime& runtime, FrameRenderer& renderer, MatchScreen& screen, int frames, bool dieRolls = false) {
     Timings timings;
     for (int frame = 0; frame < frames; ++frame) {
+        if (dieRolls) screen.die->SetEulerAngles({0, 0, static_cast<float>(frame % 90)});
         for (std::size_t i = 0; i < screen.cashTexts.size(); ++i)
             screen.cashTexts[i]->SetText("$ " + std::to_string(150000 - frame * 37 - static_cast<int>(i) * 1000));
         double start = ThreadCpuSeconds();
@@ -190,9 +197,16 @@ double Percentile(std::vector<double> values, double fraction) {
     return values[static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1))];
 }
 
-void Report(const char* name, const std::vector<double>& seconds) {
-    std::printf("%s median_ms=%.3f p90_ms=%.3f\n", name, Percentile(seconds, 0.5) * 1e3,
+void Report(const std::string& name, const std::vector<double>& seconds) {
+    std::printf("%s median_ms=%.3f p90_ms=%.3f\n", name.c_str(), Percentile(seconds, 0.5) * 1e3,
                 Percentile(seconds, 0.9) * 1e3);
+}
+
+void Report(const std::string& prefix, const Timings& timings) {
+    Report(prefix + ".total", timings.total);
+    Report(prefix + ".update", timings.update);
+    Report(prefix + ".prepare", timings.prepare);
+    Report(prefix + ".rasterise", timings.rasterise);
 }
 
 int Measure(int frames, const std::string& pngPath) {
@@ -212,11 +226,9 @@ int Measure(int frames, const std::string& pngPath) {
                 screen.counts.texts, screen.counts.quads, frames, surface->Width(), surface->Height());
     Run(runtime, renderer, screen, 10); // warm the text and texture caches
     Timings timings = Run(runtime, renderer, screen, frames);
-    Report("frame.total", timings.total);
-    Report("frame.update", timings.update);
-    Report("frame.prepare", timings.prepare);
-    Report("frame.rasterise", timings.rasterise);
+    Report("frame", timings);
     if (!pngPath.empty() && !surface->SavePng(pngPath)) return 1;
+    Report("frame.rolling", Run(runtime, renderer, screen, frames, true));
     return 0;
 }
 

@@ -21,10 +21,16 @@ void LayerCache::ClearTarget(const Color& clear) {
 }
 
 void LayerCache::Draw(GeometryBatch& batch, const Color& clear) {
-    reused_ = false;
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
-    if (!enabled_ || !Refresh(batch, clear, width, height)) {
+    bool same = width == width_ && height == height_ && clear == clear_ && batch.SameDrawingAs(drawn_);
+    reused_ = enabled_ && same && pictureKept_;
+    // A world that moves is drawn straight to the frame; once it holds still
+    // for a second frame it is kept.
+    if (!reused_ && !(enabled_ && same && KeepPicture(batch, clear))) {
+        drawn_ = batch; // before drawing, which puts the batch in drawing order
+        width_ = width, height_ = height, clear_ = clear;
+        pictureKept_ = false;
         ClearTarget(clear);
         batch.Draw(renderer_);
         return;
@@ -33,21 +39,15 @@ void LayerCache::Draw(GeometryBatch& batch, const Color& clear) {
     SDL_RenderCopy(renderer_, picture_, nullptr, nullptr);
 }
 
-// Brings the kept picture up to the batch; false when it cannot be kept.
-bool LayerCache::Refresh(GeometryBatch& batch, const Color& clear, int width, int height) {
-    bool same = picture_ && width == width_ && height == height_ && clear == clear_ && batch.SameDrawingAs(drawn_);
-    if (same) {
-        reused_ = true;
-        return true;
-    }
+// Draws the batch into the kept picture; false when it cannot be kept.
+bool LayerCache::KeepPicture(GeometryBatch& batch, const Color& clear) {
+    int width = 0, height = 0;
+    if (picture_) SDL_QueryTexture(picture_, nullptr, nullptr, &width, &height);
     if (!picture_ || width != width_ || height != height_) {
         if (picture_) SDL_DestroyTexture(picture_);
-        picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-        width_ = width, height_ = height;
+        picture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
         if (!picture_) return enabled_ = false;
     }
-    drawn_ = batch; // before drawing, which puts the batch in drawing order
-    clear_ = clear;
     if (SDL_SetRenderTarget(renderer_, picture_) != 0) {
         SDL_DestroyTexture(picture_);
         picture_ = nullptr;
@@ -56,7 +56,7 @@ bool LayerCache::Refresh(GeometryBatch& batch, const Color& clear, int width, in
     ClearTarget(clear);
     batch.Draw(renderer_);
     SDL_SetRenderTarget(renderer_, nullptr);
-    return true;
+    return pictureKept_ = true;
 }
 
 } // namespace engine

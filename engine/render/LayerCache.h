@@ -1,9 +1,10 @@
 #pragma once
 // The bottom layer of a frame (the cleared target and the 3D world) kept as
 // a picture on the software renderer, where rasterising the world's
-// triangles costs far more than copying the picture: while a frame's batch
-// draws just what the last one drew, the picture is copied instead of the
-// triangles drawn again. Other renderers draw the batch every frame.
+// triangles costs far more than copying the picture: once a batch has drawn
+// just what the last frame's did, the picture is kept, and copied instead of
+// the triangles drawn again while the batch stays the same. A moving world
+// is drawn straight to the frame. Other renderers draw the batch every frame.
 
 #include <SDL_render.h>
 
@@ -25,15 +26,17 @@ public:
     bool LastDrawReused() const { return reused_; }
 
 private:
-    bool Refresh(GeometryBatch& batch, const Color& clear, int width, int height);
+    bool KeepPicture(GeometryBatch& batch, const Color& clear);
     void ClearTarget(const Color& clear);
 
     SDL_Renderer* renderer_;
     bool enabled_;
     SDL_Texture* picture_ = nullptr;
+    bool pictureKept_ = false; // the picture shows drawn_
+    // What the last frame drew.
+    GeometryBatch drawn_;
     int width_ = 0, height_ = 0;
     Color clear_;
-    GeometryBatch drawn_;
     bool reused_ = false;
 };
 

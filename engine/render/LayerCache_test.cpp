@@ -46,15 +46,17 @@ protected:
     LayerCache cache{surface->Renderer()};
 };
 
+// The first frame is drawn, the second kept, the third and on copied.
 TEST_F(LayerCacheTest, SameDrawingIsCopiedFromTheKeptPicture) {
-    EXPECT_EQ(Draw(Triangle({255, 0, 0, 255})), (Pixel{255, 0, 0, 255}));
-    EXPECT_FALSE(cache.LastDrawReused());
-    surface->Clear(Color::White()); // the frame is drawn over in between
-    EXPECT_EQ(Draw(Triangle({255, 0, 0, 255})), (Pixel{255, 0, 0, 255}));
-    EXPECT_TRUE(cache.LastDrawReused());
+    for (bool reused : {false, false, true, true}) {
+        surface->Clear(Color::White()); // the frame is drawn over in between
+        EXPECT_EQ(Draw(Triangle({255, 0, 0, 255})), (Pixel{255, 0, 0, 255}));
+        EXPECT_EQ(cache.LastDrawReused(), reused);
+    }
 }
 
 TEST_F(LayerCacheTest, ChangedColourOrPlaceIsDrawnAnew) {
+    Draw(Triangle({255, 0, 0, 255}));
     Draw(Triangle({255, 0, 0, 255}));
     EXPECT_EQ(Draw(Triangle({0, 255, 0, 255})), (Pixel{0, 255, 0, 255}));
     EXPECT_FALSE(cache.LastDrawReused());
@@ -63,6 +65,7 @@ TEST_F(LayerCacheTest, ChangedColourOrPlaceIsDrawnAnew) {
 }
 
 TEST_F(LayerCacheTest, ChangedClearColourIsDrawnAnew) {
+    Draw(Triangle({255, 0, 0, 255}), Color::White());
     Draw(Triangle({255, 0, 0, 255}), Color::White());
     Draw(Triangle({255, 0, 0, 255}));
     EXPECT_FALSE(cache.LastDrawReused());
@@ -73,6 +76,7 @@ TEST_F(LayerCacheTest, ChangedClearColourIsDrawnAnew) {
 TEST_F(LayerCacheTest, NewPictureIsDrawnAnewWhereverItsTextureLies) {
     auto red = Sprite::Solid(4, 4, Color(1, 0, 0), "red");
     DrawnTexture redTexture = textures.Get(red);
+    Draw(Triangle({255, 255, 255, 255}, redTexture));
     EXPECT_EQ(Draw(Triangle({255, 255, 255, 255}, redTexture)), (Pixel{255, 0, 0, 255}));
     red.reset();
     textures.DropUnused();
