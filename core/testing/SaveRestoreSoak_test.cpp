@@ -23,22 +23,15 @@
 #include "Cards/ObtainableCard.h"
 #include "DocumentReader.h"
 #include "Game.h"
-#include "HeadlessHost.h"
 #include "HeadlessMatch.h"
-#include "IAPlayer.h"
-#include "InvariantChecker.h"
 #include "Investment.h"
 #include "Player.h"
-#include "SeededRandom.h"
 #include "Tiles/BuildingTile.h"
 #include "Tiles/ObtainableTile.h"
 
 namespace {
 
 using Json = DocumentReader::Json;
-
-// Frames a turn may take at most before the match counts as stuck.
-constexpr std::int64_t kFramesPerTurn = 2000;
 
 struct SoakOptions {
   std::vector<Seat> seats;
@@ -144,72 +137,14 @@ Json WithoutLostPlayersHoldings(Json document) {
   return document;
 }
 
-// One match played frame by frame on a headless host, its invariants checked
-// after every event. Only one lives at a time on a thread: the events are
-// class-wide.
-class SoakedMatch {
- public:
-  SoakedMatch(std::uint32_t seed, const std::function<std::unique_ptr<Game>(HeadlessHost&)>& build)
-      : host(seed * 2654435761u + 1) {
-    game = build(host);
-    checker = std::make_unique<InvariantChecker>(*game, host);
-    host.Attach(*game);
-  }
-  ~SoakedMatch() {
-    host.Detach();
-    checker.reset();
-    game.reset();
-    Game::UnSuscribeEventFromGame();
-  }
-  SoakedMatch(const SoakedMatch&) = delete;
-  SoakedMatch& operator=(const SoakedMatch&) = delete;
-
-  Game& GetGame() const { return *game; }
-  bool Ended() const { return host.MatchEnded(); }
-  std::int32_t Turns() const { return host.TurnsPlayed(); }
-  std::string Failure() const {
-    if (!host.Failure().empty()) return host.Failure();
-    if (checker->Failed()) return checker->Failure();
-    return stall;
-  }
-
-  // Runs frames until `turns` more turns have ended and then up to `frames`
-  // more frames, or the match ends, something breaks or it stalls.
-  void Play(std::int32_t turns, std::int32_t frames) {
-    const std::int32_t goal = host.TurnsPlayed() + turns;
-    std::int64_t framesThisCall = 0;
-    while (!Ended() && Failure().empty() && host.TurnsPlayed() < goal) {
-      if (!Frame()) return;
-      if (++framesThisCall > kFramesPerTurn * (turns + 1)) {
-        stall = "no progress: the turn does not end";
-        return;
-      }
-    }
-    for (std::int32_t frame = 0; frame < frames && !Ended() && Failure().empty(); ++frame) {
-      if (!Frame()) return;
-    }
-  }
-
- private:
-  bool Frame() {
-    if (host.RunFrame()) return true;
-    stall = "stalled: nothing is pending while the match waits";
-    return false;
-  }
-
-  HeadlessHost host;
-  std::unique_ptr<Game> game;
-  std::unique_ptr<InvariantChecker> checker;
-  std::string stall;
-};
-
 struct SoakReport {
   std::int32_t ended = 0;
   std::int32_t restores = 0;
   std::vector<std::string> failures;
 };
 
-// One seeded match: played, saved, replaced by its restored copy, and so on,
+// One seeded match: played, saved, replaced by its restored copy (only one
+// match lives at a time on a thread: the events are class-wide), and so on,
 // then played to its end.
 void SoakOne(const SoakOptions& options, const Json& board, const Json& rules, std::uint32_t seed, SoakReport& report) {
   std::mt19937 moments(seed);
@@ -218,29 +153,21 @@ void SoakOne(const SoakOptions& options, const Json& board, const Json& rules, s
     report.failures.push_back(name + " turn " + std::to_string(turn) + ": " + what);
   };
 
-  auto match = std::make_unique<SoakedMatch>(seed, [&](HeadlessHost& host) {
-    GameConfig config(rules);
-    Game::Players players;
-    for (std::size_t seat = 0; seat < options.seats.size(); ++seat) {
-      const std::string player = "Seat " + std::to_string(seat);
-      const auto color = static_cast<std::int32_t>(seat);
-      if (options.seats[seat] == Seat::Computer)
-        players.push_back(std::make_unique<IAPlayer>(player, config.GetInitialAmountOfCash(), color));
-      else
-        players.push_back(std::make_unique<Player>(player, config.GetInitialAmountOfCash(), color));
-    }
-    return std::make_unique<Game>(std::move(players), board, config, host, std::make_unique<SeededRandom>(seed));
-  });
-  match->GetGame().StartGame();
-
+  HeadlessMatchOptions matchOptions{.seats = options.seats, .seed = seed, .turnCap = options.turnCap};
+  auto match = std::make_unique<HeadlessMatch>(board, rules, matchOptions);
   std::int32_t turns = 0;  // over every host the match has had
+  // Plays the current match (which starts or resumes it) and counts its turns.
+  auto play = [&](const std::function<void()>& run) {
+    const std::int32_t before = match->GetHost().TurnsPlayed();
+    run();
+    turns += match->GetHost().TurnsPlayed() - before;
+  };
+
   for (std::int32_t save = 0; save < options.savesPerMatch; ++save) {
-    const std::int32_t turnsBefore = match->Turns();
-    match->Play(std::uniform_int_distribution<std::int32_t>(0, options.turnsBetweenSaves)(moments),
-                std::uniform_int_distribution<std::int32_t>(0, options.framesIntoTheTurn)(moments));
-    turns += match->Turns() - turnsBefore;
+    play([&] { match->PlayTurns(std::uniform_int_distribution<std::int32_t>(0, options.turnsBetweenSaves)(moments)); });
+    play([&] { match->PlayFrames(std::uniform_int_distribution<std::int32_t>(0, options.framesIntoTheTurn)(moments)); });
     if (!match->Failure().empty()) return fail(turns, match->Failure());
-    if (match->Ended() || turns >= options.turnCap) break;
+    if (match->Over()) break;
 
     // The text travels as a stored match does; the live values are kept to
     // compare, then the match is dropped before its copy is built.
@@ -248,10 +175,10 @@ void SoakOne(const SoakOptions& options, const Json& board, const Json& rules, s
     const Json values = SavedValues(match->GetGame());
     match.reset();
     const Json saved = DocumentReader::Parse("saved match", text);
+    matchOptions.seed = seed + 7919u * static_cast<std::uint32_t>(save + 1);
+    matchOptions.turnCap = options.turnCap - turns;
     try {
-      match = std::make_unique<SoakedMatch>(seed + 7919u * static_cast<std::uint32_t>(save + 1), [&](HeadlessHost& host) {
-        return std::make_unique<Game>(saved, host, std::make_unique<SeededRandom>(seed ^ 0x5bd1e995u));
-      });
+      match = std::make_unique<HeadlessMatch>(saved, matchOptions);
     } catch (const DocumentError& error) {
       return fail(turns, std::string("its own save is refused: ") + error.what());
     }
@@ -265,14 +192,11 @@ void SoakOne(const SoakOptions& options, const Json& board, const Json& rules, s
       return fail(turns, "saving the restored match gives another document:\n  saved   " + saved.dump() +
                              "\n  again   " + restored.SaveGame().dump());
     }
-    restored.ResumeGame();
   }
 
-  const std::int32_t turnsBefore = match->Turns();
-  match->Play(std::max(0, options.turnCap - turns), 0);
-  turns += match->Turns() - turnsBefore;
+  play([&] { match->PlayTurns(options.turnCap); });
   if (!match->Failure().empty()) return fail(turns, match->Failure());
-  if (match->Ended()) ++report.ended;
+  if (match->GetHost().MatchEnded()) ++report.ended;
 }
 
 // options.matches matches with seeds seed, seed + 1, ... spread over threads
