@@ -7,8 +7,8 @@
 // What the saved match does not keep, and so what may differ: the order of the
 // decks and the discard piles, a running auction, the landed-tile-on-auction
 // flag, the computer players' pending decisions and the host's own state, the
-// buildings counter of human seats, the company travel mark and the computer
-// players' turn counter. Tiles still waiting for their auction after a
+// buildings counter of human seats, the company travel mark and the players'
+// round counter of the salary log line. Tiles still waiting for their auction after a
 // bankruptcy go back to the bank on restore, so a lost player's holdings (and
 // the owner of a tile auctioned from them) count as the bank's here.
 #include <gtest/gtest.h>
