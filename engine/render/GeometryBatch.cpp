@@ -44,8 +44,8 @@ void GeometryBatch::Add(const DrawnTexture& texture, std::span<const SDL_Vertex>
     if (indices.empty()) return;
     bool blend = !texture.opaque ||
                  std::any_of(vertices.begin(), vertices.end(), [](const SDL_Vertex& v) { return v.color.a != 255; });
-    items_.push_back(Item{texture.texture, texture.serial, blend, layer, depth, vertices_.size(), vertices.size(), indices_.size(),
-                          indices.size(), false, {}});
+    items_.push_back(Item{texture.texture, texture.serial, blend, layer, depth, vertices_.size(), vertices.size(),
+                          indices_.size(), indices.size(), false, {}});
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
     indices_.insert(indices_.end(), indices.begin(), indices.end());
 }
