@@ -4,7 +4,8 @@
 #include "engine/runtime/Scene.h"
 
 #include <algorithm>
-#include <map>
+#include <unordered_map>
+#include <utility>
 #include <stdexcept>
 
 namespace engine {
@@ -138,8 +139,14 @@ void SceneObject::Attach(std::unique_ptr<Component> component, std::type_index t
 bool SceneObject::IsA(const Entry& entry, std::type_index wanted, bool (*test)(Component*)) {
     // Keyed by the component's own type: the answer is the same for every
     // component of that type.
-    thread_local std::map<std::pair<std::type_index, std::type_index>, bool> known;
-    const auto key = std::make_pair(entry.type, wanted);
+    using Key = std::pair<std::type_index, std::type_index>;
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const {
+            return key.first.hash_code() * 31u ^ key.second.hash_code();
+        }
+    };
+    thread_local std::unordered_map<Key, bool, KeyHash> known;
+    const Key key{entry.type, wanted};
     auto it = known.find(key);
     if (it == known.end()) it = known.emplace(key, test(entry.component.get())).first;
     return it->second;
