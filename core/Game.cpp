@@ -1,7 +1,6 @@
 #include "Game.h"
 
 #include <algorithm>
-#include <limits>
 #include <random>
 
 #include "Auction.h"
@@ -9,16 +8,7 @@
 #include "Player.h"
 #include "SeededRandom.h"
 #include "Tiles/Tile.h"
-
-namespace {
-
-std::int32_t SaturatedSum(std::int32_t a, std::int32_t b) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(static_cast<std::int64_t>(a) + b,
-                                                            std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
-}
-
-}  // namespace
+#include "Utils.h"
 
 Game::Game(Players players, nlohmann::ordered_json json, GameConfig config, GameHost& host,
            std::unique_ptr<RandomSource> random)
@@ -37,9 +27,9 @@ Player& Game::GetActualPlayer() const { return *players[static_cast<std::size_t>
 
 Tile* Game::GetActualPlayerPosition() const { return GetActualPlayer().GetPosition(); }
 
-void Game::AddBankPayed(std::int32_t amount) { bankPayed = SaturatedSum(bankPayed, amount); }
+void Game::AddBankPayed(std::int32_t amount) { bankPayed = Utils::Clamp32(static_cast<std::int64_t>(bankPayed) + amount); }
 
-void Game::AddTaxPayed(std::int32_t amount) { taxesPayed = SaturatedSum(taxesPayed, amount); }
+void Game::AddTaxPayed(std::int32_t amount) { taxesPayed = Utils::Clamp32(static_cast<std::int64_t>(taxesPayed) + amount); }
 
 std::int32_t Game::GetIAPlayers() const {
   return static_cast<std::int32_t>(

@@ -5,6 +5,7 @@
 #include "Player.h"
 #include "Tiles/BuildingTile.h"
 #include "Trade.h"
+#include "Utils.h"
 
 bool Game::UseTrickDices(Player& player, std::span<const std::int32_t> dices) {
   if (!player.CanUseTrickDices()) return false;
@@ -20,9 +21,9 @@ bool Game::UseTrickDices(Player& player, std::span<const std::int32_t> dices) {
 void Game::PayToExitJail(Player& player) {
   if (!player.IsJailed()) return;
   const std::int32_t bail = config.GetJailBail();
-  player.AddCash(-bail);
+  player.AddCash(Utils::Negate(bail));
   player.SetJailed(0);
-  OnPlayerGainsMoney(player, -bail);
+  OnPlayerGainsMoney(player, Utils::Negate(bail));
 }
 
 void Game::UseOneTimeHalfPay(Player& occupier, std::int32_t cash, Player* owner) {
@@ -32,7 +33,7 @@ void Game::UseOneTimeHalfPay(Player& occupier, std::int32_t cash, Player* owner)
   const std::int32_t divisor = percentage > 0 ? 100 / percentage : 0;
   const std::int32_t refund = divisor != 0 ? cash / divisor : 0;
   occupier.AddCash(refund);
-  if (owner != nullptr) owner->AddCash(-refund);
+  if (owner != nullptr) owner->AddCash(Utils::Negate(refund));
   OnPlayerHasNegativeCash(occupier);
 }
 
@@ -58,8 +59,8 @@ bool Game::UnMortgage(Player& player, ObtainableTile& tile) {
   if (tile.GetOwner() != &player || !tile.IsMortgaged()) return false;
   tile.UnMortgage();
   const std::int32_t value = tile.GetMortgagePrice();
-  player.AddCash(-value);
-  onPlayerUnmortaged.Raise(player, tile, -value);
+  player.AddCash(Utils::Negate(value));
+  onPlayerUnmortaged.Raise(player, tile, Utils::Negate(value));
   return true;
 }
 

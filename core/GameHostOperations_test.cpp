@@ -100,6 +100,22 @@ TEST_F(HostOperationsTest, BailIsPaidEvenIntoDebt) {
   EXPECT_EQ(order, (std::vector<std::string>{"debt", "-50"}));
 }
 
+TEST_F(HostOperationsTest, ExtremeAmountsSaturateInsteadOfOverflowing) {
+  Build(2, [](Json& rules) {
+    rules["bail"] = -2147483648LL;
+    rules["oneTimeHalfPayPercentage"] = 100;
+  });
+  P(0).SetJailed(1);
+  game->PayToExitJail(P(0));
+  EXPECT_EQ(P(0).GetCash(), 2147483647);
+  game->UseOneTimeHalfPay(P(1), -2147483648, &P(0));
+  EXPECT_EQ(P(0).GetCash(), 2147483647);
+  EXPECT_EQ(P(1).GetCash(), 1500 - 2147483648LL);
+  game->AddBankPayed(2147483647);
+  game->AddBankPayed(10);
+  EXPECT_EQ(game->GetBankPayed(), 2147483647);
+}
+
 TEST_F(HostOperationsTest, HalfPaymentRefundsByHundredOverThePercentage) {
   struct Case {
     std::int32_t percentage;

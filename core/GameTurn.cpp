@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <limits>
 
 #include "Actions/TileActions/GoToJailAction.h"
 #include "Actions/TileActions/TileAction.h"
@@ -48,8 +47,7 @@ void Game::CheckJail(Game& game) {
 bool Game::ThrowDice(Player& player, std::span<const std::int32_t> dices) {
   std::int64_t sum = 0;
   for (std::int32_t face : dices) sum += face;
-  actualDices = static_cast<std::int32_t>(
-      std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+  actualDices = Utils::Clamp32(sum);
   if (dices.empty() || actualDices < host.MinDice() || actualDices > host.MaxDice()) return false;
   if (&player != actualPlayer || actualPlayerMoved) return false;
 

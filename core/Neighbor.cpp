@@ -1,11 +1,11 @@
 #include "Neighbor.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "Game.h"
 #include "Player.h"
 #include "Tiles/BuildingTile.h"
+#include "Utils.h"
 
 namespace {
 
@@ -13,11 +13,6 @@ namespace {
 // pass is repeated until it changes nothing (one pass can leave a later pair
 // uneven). The cap only guards against a request that never settles.
 constexpr int kMaxEvenPasses = 32;
-
-std::int32_t Clamped(std::int64_t value) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
-}
 
 }  // namespace
 
@@ -57,14 +52,14 @@ bool Neighbor::CanBuild(const Player& player, Constructions& constructions, std:
         if (a == b) continue;
         std::int32_t& requestA = constructions[a];
         std::int32_t& requestB = constructions[b];
-        if (static_cast<std::int64_t>(requestB) + 1 >= requestA) continue;
-        std::int32_t need = requestA - requestB - 1;
-        std::int64_t raiseCost =
-            static_cast<std::int64_t>(constructionPrice) + static_cast<std::int64_t>(need) * b->AsBuilding()->GetPricePerBuild();
+        // A asks for at least two more than B: raise B to A - 1 or lower A to B + 1.
+        const std::int64_t need = static_cast<std::int64_t>(requestA) - requestB - 1;
+        if (need <= 0) continue;
+        const std::int64_t raiseCost = constructionPrice + need * b->AsBuilding()->GetPricePerBuild();
         if (raiseCost < player.GetCash()) {
-          requestB += need;
+          requestB = requestA - 1;
         } else {
-          requestA -= need;
+          requestA = requestB + 1;
         }
         changed = true;
       }
@@ -78,16 +73,16 @@ bool Neighbor::Build(Game& game, Player& player, Constructions& constructions, s
   std::int64_t total = 0;
   for (Tile* tile : tiles) {
     BuildingTile& street = *tile->AsBuilding();
-    std::int32_t add = Clamped(static_cast<std::int64_t>(constructions[tile]) - street.GetAmountBuilt());
+    std::int32_t add = Utils::Clamp32(static_cast<std::int64_t>(constructions[tile]) - street.GetAmountBuilt());
     constructions[tile] = add;
     if (add <= 0) continue;
     street.SetAmountBuilt(street.GetAmountBuilt() + add);
-    total += static_cast<std::int64_t>(add) * street.GetPricePerBuild();
+    total = Utils::Clamp32(total + static_cast<std::int64_t>(add) * street.GetPricePerBuild());
     if (!player.IsIA()) game.AddHousesBuilded(add);
   }
-  std::int32_t charge = Clamped(total);
-  player.AddCash(Clamped(-static_cast<std::int64_t>(charge)));
+  const auto charge = static_cast<std::int32_t>(total);
+  player.AddCash(Utils::Negate(charge));
   game.AddBankPayed(charge);
-  game.OnPlayerGainsMoney(player, Clamped(-static_cast<std::int64_t>(charge)));
+  game.OnPlayerGainsMoney(player, Utils::Negate(charge));
   return true;
 }

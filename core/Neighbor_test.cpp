@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "GameTestFixture.h"
 
 namespace {
@@ -53,6 +55,8 @@ TEST_F(NeighborTest, CanBuildEvensTheRequest) {
       {"cut to the maximum", 5000, {7, 5, 5}, {5, 5, 5}},
       {"a later pair evened too", 180, {3, 0, 3}, {2, 1, 1}},
       {"already even", 0, {2, 1, 2}, {2, 1, 2}},
+      {"extreme requests stay in range", 1000, {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min(), 0},
+       {-2147483647, -2147483647, -2147483646}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -1,7 +1,6 @@
 #include "Player.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "Cards/ObtainableCard.h"
 #include "DocumentReader.h"
@@ -11,6 +10,7 @@
 #include "Neighbor.h"
 #include "PersistenceHelper.h"
 #include "Tiles/ObtainableTile.h"
+#include "Utils.h"
 
 Player::Player(std::string name, std::int32_t cash, std::int32_t colorType)
     : cash(cash), name(std::move(name)), colorType(colorType) {
@@ -81,9 +81,7 @@ void Player::SetCanUseTrickDices(bool value) { canUseTrickDices = value; }
 const std::string& Player::GetName() const { return name; }
 
 void Player::AddCash(std::int32_t amount) {
-  std::int64_t sum = static_cast<std::int64_t>(cash) + amount;
-  cash = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
+  cash = Utils::Clamp32(static_cast<std::int64_t>(cash) + amount);
   if (cash < 0) Game::OnPlayerHasNegativeCash(*this);
 }
 
