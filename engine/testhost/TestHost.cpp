@@ -1,6 +1,7 @@
 #include "engine/testhost/TestHost.h"
 
 #include "engine/testhost/ClassWideReset.h"
+#include "engine/testhost/EngineResets.h"
 
 #include <cmath>
 #include <cstdio>
@@ -8,6 +9,7 @@
 namespace engine {
 
 TestHost::TestHost(TestHostOptions options) : clock_(options.clockStart, options.utcOffset) {
+    RegisterEngineResets();
     ClassWideReset::ResetAll();
     runtime_ = std::make_unique<Runtime>(
         RuntimeOptions{.clock = &clock_, .randomSeed = options.randomSeed, .rendering = options.rendering});

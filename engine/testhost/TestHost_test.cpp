@@ -1,6 +1,7 @@
 #include "engine/testhost/TestHost.h"
 
 #include "engine/log/Log.h"
+#include "engine/storage/Preferences.h"
 #include "engine/testhost/ClassWideReset.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +169,16 @@ TEST(TestHost, InputHelpersCountForTheNextFrame) {
 TEST(TestHost, TheSeedMakesDrawsRepeatable) {
     TestHost a({.randomSeed = 9}), b({.randomSeed = 9});
     for (int i = 0; i < 10; ++i) EXPECT_EQ(a.GetRandom().Range(0, 1000), b.GetRandom().Range(0, 1000));
+}
+
+TEST(TestHost, StartsWithThePlatformServicesFresh) {
+    Preferences::Current().SetInt("SFXVolume", 0);
+    {
+        TestHost host;
+        EXPECT_FALSE(Preferences::Current().HasKey("SFXVolume")) << "a value left by an earlier test";
+        Preferences::Current().SetInt("BGMVolume", 1);
+    }
+    EXPECT_FALSE(Preferences::Current().HasKey("BGMVolume")) << "a value left for the next test";
 }
 
 } // namespace
