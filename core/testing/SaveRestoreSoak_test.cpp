@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 #include <thread>
@@ -35,6 +36,7 @@ using Json = DocumentReader::Json;
 
 struct SoakOptions {
   std::vector<Seat> seats;
+  Json ruleChanges = Json::object();
   std::int32_t matches = 12;
   std::uint32_t seed = 1;
   std::int32_t savesPerMatch = 4;
@@ -203,7 +205,8 @@ void SoakOne(const SoakOptions& options, const Json& board, const Json& rules, s
 // (the match events are per thread).
 SoakReport Soak(const SoakOptions& options) {
   const Json board = Shipped("Board.json");
-  const Json rules = Shipped("GameConfig.json");
+  Json rules = Shipped("GameConfig.json");
+  for (const auto& [key, value] : options.ruleChanges.items()) rules[key] = value;
   const unsigned threads = std::max(1u, std::min<unsigned>(options.threads, static_cast<unsigned>(options.matches)));
   std::vector<SoakReport> reports(threads);
   std::vector<std::thread> workers;
@@ -223,22 +226,34 @@ SoakReport Soak(const SoakOptions& options) {
   return total;
 }
 
-class SaveRestoreSoakTest : public ::testing::TestWithParam<std::vector<Seat>> {};
+// Seats, and rule values changed from the shipped rules.
+struct SoakCase {
+  const char* name;
+  std::vector<Seat> seats;
+  const char* ruleChanges = "{}";
+};
+
+void PrintTo(const SoakCase& soakCase, std::ostream* out) { *out << soakCase.name << " " << soakCase.ruleChanges; }
+
+class SaveRestoreSoakTest : public ::testing::TestWithParam<SoakCase> {};
 
 TEST_P(SaveRestoreSoakTest, RestoredMatchesComeBackWholeAndPlayToTheEnd) {
-  const SoakReport report = Soak({.seats = GetParam(), .matches = 40, .seed = 5000});
+  const SoakCase& soakCase = GetParam();
+  const SoakReport report =
+      Soak({.seats = soakCase.seats, .ruleChanges = Json::parse(soakCase.ruleChanges), .matches = 40, .seed = 5000});
   for (const std::string& failure : report.failures) ADD_FAILURE() << failure;
   // The soak must restore, and some restored matches must reach their end.
   EXPECT_GT(report.restores, 0);
-  EXPECT_GT(report.ended, 0) << "no restored match of " << Describe(GetParam()) << " ended within the turn cap";
+  EXPECT_GT(report.ended, 0) << "no restored match of " << soakCase.name << " ended within the turn cap";
 }
 
 using enum Seat;
-INSTANTIATE_TEST_SUITE_P(Seats, SaveRestoreSoakTest,
-                         ::testing::Values(std::vector<Seat>{Computer, Computer},
-                                           std::vector<Seat>{Computer, Computer, Computer, Computer},
-                                           std::vector<Seat>{Human, Computer}, std::vector<Seat>{Human, Human, Computer},
-                                           std::vector<Seat>{Human, Human, Computer, Computer}),
-                         [](const auto& info) { return Describe(info.param); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveRestoreSoakTest,
+    ::testing::Values(SoakCase{"CC", {Computer, Computer}}, SoakCase{"CCCC", {Computer, Computer, Computer, Computer}},
+                      SoakCase{"HC", {Human, Computer}}, SoakCase{"HHC", {Human, Human, Computer}},
+                      SoakCase{"HHCC", {Human, Human, Computer, Computer}},
+                      SoakCase{"HCC_JailOnFirstDouble", {Human, Computer, Computer}, R"({"maxTurnsOfDoubleDice": 0})"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
