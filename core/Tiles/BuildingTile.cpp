@@ -15,17 +15,16 @@
 
 namespace {
 
-// The streets of the tile's group (just the tile itself when it has none).
-template <typename Street>
-std::vector<Street*> GroupStreets(Street& street) {
-  std::vector<Street*> streets;
-  if (const Neighbor* group = street.GetNeighbor()) {
-    for (Tile* tile : group->GetTiles())
-      if (Street* member = tile->AsBuilding()) streets.push_back(member);
-  } else {
-    streets.push_back(&street);
+// Calls `visit` on each street of the tile's group (just the tile itself when it has none).
+template <typename Street, typename Visit>
+void ForEachGroupStreet(Street& street, Visit visit) {
+  const Neighbor* group = street.GetNeighbor();
+  if (group == nullptr) {
+    visit(street);
+    return;
   }
-  return streets;
+  for (Tile* tile : group->GetTiles())
+    if (Street* member = tile->AsBuilding()) visit(*member);
 }
 
 }  // namespace
@@ -60,20 +59,21 @@ TileActions BuildingTile::GetActions(Game& game, bool landed) {
 
 std::int32_t BuildingTile::GetFullMortgagePrice() const {
   std::int64_t total = mortgage;
-  for (const BuildingTile* street : GroupStreets(*this))
-    total += static_cast<std::int64_t>(street->builtHouses) * street->pricePerHouseType / 2;
+  ForEachGroupStreet(*this, [&total](const BuildingTile& street) {
+    total += static_cast<std::int64_t>(street.builtHouses) * street.pricePerHouseType / 2;
+  });
   return SaturateToInt32(total);
 }
 
 std::int32_t BuildingTile::GetMortgage() {
   const std::int32_t amount = GetFullMortgagePrice();
-  for (BuildingTile* street : GroupStreets(*this)) street->builtHouses = 0;
+  ForEachGroupStreet(*this, [](BuildingTile& street) { street.builtHouses = 0; });
   return amount;
 }
 
 void BuildingTile::SetOwner(Game& game, Player* player) {
   if (game.GetHost().HoldsMatch() && !Game::LOADING())
-    for (BuildingTile* street : GroupStreets(*this)) street->builtHouses = 0;
+    ForEachGroupStreet(*this, [](BuildingTile& street) { street.builtHouses = 0; });
   ObtainableTile::SetOwner(game, player);
 }
 

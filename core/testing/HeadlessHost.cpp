@@ -28,7 +28,7 @@ HeadlessHost::HeadlessHost(std::uint32_t seed) : random(seed), humans(std::make_
 
 HeadlessHost::~HeadlessHost() { Detach(); }
 
-void HeadlessHost::Queue(std::function<void()> action, std::int32_t turn, bool afterAuction) {
+void HeadlessHost::Queue(std::function<void()>&& action, std::int32_t turn, bool afterAuction) {
   pending.push_back(Work{std::move(action), turn, afterAuction});
 }
 
@@ -77,9 +77,8 @@ void HeadlessHost::ThrowDice(Player& player) {
   Walk([&] { return game->ThrowDice(player, dices); });
 }
 
-void HeadlessHost::Walk(const std::function<bool()>& move) {
-  const std::int32_t answered = landingsAnswered;
-  if (move() && landingsAnswered == answered) HandBack([this] { game->EndBeforeMove(); });
+void HeadlessHost::HandBackEndBeforeMove() {
+  HandBack([this] { game->EndBeforeMove(); });
 }
 
 void HeadlessHost::MoveCashSilently(const std::vector<Player*>& players, const std::function<void()>& operation) {

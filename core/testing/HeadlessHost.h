@@ -71,7 +71,11 @@ class HeadlessHost : public GameHost {
   // Runs a move (a throw or a card's walk; `move` tells whether it was
   // accepted). A landing that answered with no event of its own (free
   // parking paying out) is handed back here.
-  void Walk(const std::function<bool()>& move);
+  template <typename Move>
+  void Walk(Move&& move) {
+    const std::int32_t answered = landingsAnswered;
+    if (move() && landingsAnswered == answered) HandBackEndBeforeMove();
+  }
   // Runs `operation`, then reports each listed player's cash change as unreported.
   void MoveCashSilently(const std::vector<Player*>& players, const std::function<void()>& operation);
   // Queues a hand-back to the engine; it is dropped if the turn has passed by then.
@@ -86,6 +90,7 @@ class HeadlessHost : public GameHost {
 
  private:
   void Subscribe();
+  void HandBackEndBeforeMove();
   void ResumeComputer(IAPlayer& player);
   void ResumeComputerOnTurn();
   void HandleCard(Player& drawer, Card& card);
@@ -104,7 +109,7 @@ class HeadlessHost : public GameHost {
     bool afterAuction = false;
   };
   static constexpr std::int32_t kAnyTurn = -1;
-  void Queue(std::function<void()> action, std::int32_t turn, bool afterAuction);
+  void Queue(std::function<void()>&& action, std::int32_t turn, bool afterAuction);
   std::vector<Work> pending;
   std::vector<Work> running;  // the frame being run (its capacity is kept)
   std::vector<std::shared_ptr<void>> connections;

@@ -25,7 +25,7 @@ HeadlessMatch::HeadlessMatch(const nlohmann::ordered_json& board, const nlohmann
     else
       players.push_back(std::make_unique<Player>(name, config.GetInitialAmountOfCash(), color));
   }
-  game = std::make_unique<Game>(std::move(players), board, config, host, std::make_unique<SeededRandom>(options.seed));
+  game = std::make_unique<Game>(std::move(players), board, std::move(config), host, std::make_unique<SeededRandom>(options.seed));
   if (options.checkInvariants) checker = std::make_unique<InvariantChecker>(*game, host);
   host.Attach(*game);
 }
@@ -47,7 +47,7 @@ bool HeadlessMatch::Over() const {
   return host.MatchEnded() || host.TurnsPlayed() >= turnCap || !Failure().empty();
 }
 
-std::string HeadlessMatch::Failure() const {
+const std::string& HeadlessMatch::Failure() const {
   if (!host.Failure().empty()) return host.Failure();
   if (checker != nullptr && checker->Failed()) return checker->Failure();
   return stall;

@@ -55,7 +55,8 @@ class HeadlessMatch {
   HeadlessMatchResult Play();
 
   bool Over() const;
-  std::string Failure() const;
+  // The first failure (empty while nothing broke).
+  const std::string& Failure() const;
   Game& GetGame() const { return *game; }
   HeadlessHost& GetHost() { return host; }
 
