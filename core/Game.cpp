@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <stdexcept>
 
 #include "Auction.h"
 #include "Cards/Card.h"
@@ -16,7 +17,23 @@ Game::Game(Players players, nlohmann::ordered_json json, GameConfig config, Game
   Setup(std::move(players), std::move(json), std::move(config));
 }
 
+Game::Game(Players players, std::shared_ptr<const nlohmann::ordered_json> board, GameConfig config, GameHost& host,
+           std::unique_ptr<RandomSource> random)
+    : host(host), random(DefaultRandomIfNone(std::move(random))) {
+  if (!board) throw std::invalid_argument("a match needs a board document");
+  sharedBoard = std::move(board);
+  Build(std::move(players), *sharedBoard, std::move(config));
+}
+
 Game::~Game() = default;
+
+nlohmann::ordered_json& Game::OwnDocument() {
+  if (sharedBoard) {
+    json = *sharedBoard;
+    sharedBoard.reset();
+  }
+  return json;
+}
 
 std::unique_ptr<RandomSource> Game::DefaultRandomIfNone(std::unique_ptr<RandomSource> random) {
   if (random) return random;

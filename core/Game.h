@@ -136,6 +136,10 @@ class Game {
   // DocumentError naming key and element, and no match exists.
   Game(Players players, nlohmann::ordered_json json, GameConfig config, GameHost& host,
        std::unique_ptr<RandomSource> random = nullptr);
+  // The same from a board document shared by many matches (read, never
+  // written: the match copies it at its first SaveGame).
+  Game(Players players, std::shared_ptr<const nlohmann::ordered_json> board, GameConfig config, GameHost& host,
+       std::unique_ptr<RandomSource> random = nullptr);
   // A match restored from a saved-match document; failures as above.
   explicit Game(nlohmann::ordered_json json, GameHost& host, std::unique_ptr<RandomSource> random = nullptr);
   ~Game();
@@ -196,7 +200,8 @@ class Game {
   // Raises onStartGame, then onStartTurnBeforeMove; state StartTurnBeforeMove.
   void StartGame();
   // Continues a restored match at its saved phase, cross-checked with the
-  // moved flag so that it can always go on.
+  // moved flag so that it can always go on; a turn of a player who has lost
+  // is ended.
   void ResumeGame();
   // Connects CheckJail to onStartTurnBeforeMove (disconnected with the match).
   void AutoSuscribeInternalGameEvents();
@@ -358,6 +363,10 @@ class Game {
   void OnAuctionEnded(Player* auctionWinner, ObtainableTile& tile, std::int32_t bid);
 
  private:
+  // Setup's work on a document that stays where it is.
+  void Build(Players seats, const nlohmann::ordered_json& document, GameConfig rules);
+  // The kept document to write into: a shared board is copied at the first write.
+  nlohmann::ordered_json& OwnDocument();
   // The given source, or a randomly seeded default (both constructors).
   static std::unique_ptr<RandomSource> DefaultRandomIfNone(std::unique_ptr<RandomSource> random);
   // Walks `steps` tiles from `from` for `mover`, running each tile's actions
@@ -400,6 +409,7 @@ class Game {
   std::int32_t actualTurnsWithoutAutoAuction = 0;
   GameState gameState = GameState::StartTurnBeforeMove;
   nlohmann::ordered_json json;
+  std::shared_ptr<const nlohmann::ordered_json> sharedBoard;  // until the first write into json
   std::vector<ObtainableTile*> auctionQueue;  // empty: no queue
   std::int32_t housesBuilded = 0;
   bool endGameRaised = false;

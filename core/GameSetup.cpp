@@ -98,6 +98,12 @@ void Game::InitializeBuilders() {
 }
 
 void Game::Setup(Players seats, nlohmann::ordered_json document, GameConfig rules) {
+  json = std::move(document);
+  sharedBoard.reset();
+  Build(std::move(seats), json, std::move(rules));
+}
+
+void Game::Build(Players seats, const nlohmann::ordered_json& document, GameConfig rules) {
   LoadingScope loadingScope(loading);
   InitializeBuilders();
 
@@ -113,14 +119,13 @@ void Game::Setup(Players seats, nlohmann::ordered_json document, GameConfig rule
   actualPlayerMoved = false;
   actualLandedTileOnAuction = false;
   config = std::move(rules);
-  json = std::move(document);
   taxesPayed = 0;
   bankPayed = 0;
   amountTurnsPlayedByActualPlayer = 0;
   actualTurnsWithoutAutoAuction = 0;
 
-  const bool savedMatch = json.is_object() && json.contains(Key::PLAYERS_KEY);
-  DocumentReader root(savedMatch ? "saved match" : "board", json);
+  const bool savedMatch = document.is_object() && document.contains(Key::PLAYERS_KEY);
+  DocumentReader root(savedMatch ? "saved match" : "board", document);
 
   // Tiles, in walking order.
   DocumentReader tileElements = root.At(Key::TILES_KEY);

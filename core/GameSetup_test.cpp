@@ -60,6 +60,27 @@ TEST_F(GameSetupTest, ASeatFromAnEarlierMatchIsPlacedAndReboundHere) {
   EXPECT_EQ(placed.GetCash(), -500);
 }
 
+TEST_F(GameSetupTest, MatchesShareOneBoardDocumentWithoutWritingIt) {
+  auto board = std::make_shared<const Json>(LoadFixture("TinyBoard.json"));
+  const std::string before = board->dump();
+  auto seats = [] {
+    Game::Players players;
+    players.push_back(std::make_unique<Player>("A", 1500, 0));
+    players.push_back(std::make_unique<Player>("B", 1500, 1));
+    return players;
+  };
+  Game first(seats(), board, GameConfig(LoadFixture("Rules.json")), host);
+  Game second(seats(), board, GameConfig(LoadFixture("Rules.json")), host);
+  EXPECT_EQ(first.GetBoard().size(), 16u);
+  EXPECT_NE(first.FindTile("streetB1"), second.FindTile("streetB1"));
+  std::vector<std::int32_t> faces{3, 4};
+  ASSERT_TRUE(first.ThrowDice(first.GetActualPlayer(), faces));
+  EXPECT_EQ(board->dump(), before);
+  EXPECT_THROW(Game(seats(), std::shared_ptr<const Json>(), GameConfig(LoadFixture("Rules.json")), host), std::invalid_argument);
+  EXPECT_THROW(Game(seats(), std::make_shared<const Json>(LoadFixture("broken/EmptyDeck.json")), GameConfig(LoadFixture("Rules.json")), host),
+               DocumentError);
+}
+
 TEST_F(GameSetupTest, EachDeckIsShuffledOnItsOwn) {
   // Scripted draws: deck 0 swaps its first two cards, deck 1 keeps its order.
   Json board = LoadFixture("TinyBoard.json");

@@ -19,6 +19,12 @@ void Game::ResumeGame() {
   // The saved phase is checked against the moved flag: a match saved after a
   // double (phase "after move", not moved) or before its landing was shown
   // (phase "before move", moved) resumes where it can go on.
+  // Saved after a bankruptcy on turn, before the host ended that turn.
+  if (GetActualPlayer().HasLost()) {
+    actualPlayerMoved = true;
+    EndTurn();
+    return;
+  }
   if (gameState == GameState::EmptyObtainable) {
     Player& player = GetActualPlayer();
     if (Tile* tile = player.GetPosition()) {

@@ -370,6 +370,16 @@ TEST_F(GameTurnTest, ResumeGameGoesOnFromEveryPhase) {
   EXPECT_EQ(game->GetGameState(), GameState::EmptyObtainable);
 }
 
+TEST_F(GameTurnTest, ResumingTheTurnOfAPlayerWhoHasLostPassesIt) {
+  Build(3);
+  game->SetBankrupt(P(0));  // on his own turn: moved is set, the host has not ended the turn yet
+  log.WatchAll();
+  game->ResumeGame();
+  EXPECT_EQ(log.names, (std::vector<std::string>{"onEndTurnAfterMove", "onStartTurnBeforeMove"}));
+  EXPECT_EQ(&game->GetActualPlayer(), &P(1));
+  EXPECT_EQ(game->GetGameState(), GameState::StartTurnBeforeMove);
+}
+
 TEST_F(GameTurnTest, TheJailCheckAsksForBailOnTheLastJailedTurn) {
   Build();
   game->AutoSuscribeInternalGameEvents();
