@@ -158,17 +158,19 @@ Game::Game(nlohmann::ordered_json document, GameHost& host, std::unique_ptr<Rand
 }
 
 nlohmann::ordered_json& Game::SaveGame() {
-  json[Key::GAME_CONFIG_KEY] = config.GetJson();
-  json[Key::GAME_ACTUAL_PLAYER_INDEX_KEY] = actualPlayerIndex;
-  json[Key::GAME_ACTUAL_DICES_KEY] = actualDices;
-  json[Key::GAME_ACTUAL_PLAYER_MOVED_KEY] = actualPlayerMoved;
-  json[Key::GAME_TAXES_PAYED_KEY] = taxesPayed;
-  json[Key::GAME_BANK_PAYED_KEY] = bankPayed;
-  json[Key::GAME_AMOUNT_TURNS_PLAYED_BY_ACTUAL_PLAYER_KEY] = amountTurnsPlayedByActualPlayer;
-  json[Key::GAME_ACTUAL_TURNS_WITHOUT_AUTO_AUCTION] = actualTurnsWithoutAutoAuction;
-  json[Key::GAME_STATE_KEY] = static_cast<std::int32_t>(gameState);
+  // A match on a shared board writes into its own copy from the first save on.
+  Json& document = OwnDocument();
+  document[Key::GAME_CONFIG_KEY] = config.GetJson();
+  document[Key::GAME_ACTUAL_PLAYER_INDEX_KEY] = actualPlayerIndex;
+  document[Key::GAME_ACTUAL_DICES_KEY] = actualDices;
+  document[Key::GAME_ACTUAL_PLAYER_MOVED_KEY] = actualPlayerMoved;
+  document[Key::GAME_TAXES_PAYED_KEY] = taxesPayed;
+  document[Key::GAME_BANK_PAYED_KEY] = bankPayed;
+  document[Key::GAME_AMOUNT_TURNS_PLAYED_BY_ACTUAL_PLAYER_KEY] = amountTurnsPlayedByActualPlayer;
+  document[Key::GAME_ACTUAL_TURNS_WITHOUT_AUTO_AUCTION] = actualTurnsWithoutAutoAuction;
+  document[Key::GAME_STATE_KEY] = static_cast<std::int32_t>(gameState);
 
-  Json& tileElements = json.at(Key::TILES_KEY);
+  Json& tileElements = document.at(Key::TILES_KEY);
   for (std::size_t i = 0; i < board.size(); ++i) {
     const ObtainableTile* property = board[i]->AsObtainable();
     if (property == nullptr) continue;
@@ -186,10 +188,10 @@ nlohmann::ordered_json& Game::SaveGame() {
     element[SavedMatchKeys::PLAYER_DEBT_COLLECTOR_IS_PLAYER_KEY] = player->GetDebtCollectorIsPlayer();
     savedPlayers.push_back(std::move(element));
   }
-  json[Key::PLAYERS_KEY] = std::move(savedPlayers);
+  document[Key::PLAYERS_KEY] = std::move(savedPlayers);
 
   Json lost = Json::array();
   for (const Player* player : lostPlayers) lost.push_back(SeatOf(players, player));
-  json[Key::LOST_PLAYERS_KEY] = std::move(lost);
-  return json;
+  document[Key::LOST_PLAYERS_KEY] = std::move(lost);
+  return document;
 }

@@ -285,6 +285,28 @@ TEST_F(SaveTest, ABankruptcyAuctionSavedHalfWayLeavesTheBankruptsTilesToTheBank)
   EXPECT_EQ(Property("companyDice").GetOwner(), nullptr);
 }
 
+// Matches may share one board document: a save writes into the match's own
+// copy and leaves the shared board as it was.
+TEST_F(SaveTest, AMatchOnASharedBoardSavesLikeOneOnItsOwnCopy) {
+  Build();
+  P(0).AddCash(-300);
+  Give(P(0), "streetA1");
+  const Json ownCopy = game->SaveGame();
+
+  auto board = std::make_shared<const Json>(LoadFixture("TinyBoard.json"));
+  const Json untouched = *board;
+  Game::Players players;
+  players.push_back(std::make_unique<Player>("Ana", 1500, 0));
+  players.push_back(std::make_unique<Player>("Luis", 1500, 1));
+  players.push_back(std::make_unique<IAPlayer>("Bot", 1500, 2));
+  game = std::make_unique<Game>(std::move(players), board, GameConfig(LoadFixture("Rules.json")), host,
+                                std::make_unique<ScriptedRandom>());
+  P(0).AddCash(-300);
+  Give(P(0), "streetA1");
+  EXPECT_EQ(game->SaveGame(), ownCopy);
+  EXPECT_EQ(*board, untouched);
+}
+
 TEST_F(SaveTest, SavingTwiceKeepsOneValuePerKeyAndReturnsTheKeptDocument) {
   Build();
   Json& first = game->SaveGame();
@@ -496,6 +518,18 @@ TEST_F(ResumeTest, APhaseThatDisagreesWithTheMovedFlagStillGoesOn) {
       EXPECT_TRUE(restored.ThrowDice(P(0), std::vector<std::int32_t>{1, 2}));
     }
   }
+}
+
+// Saved after the player on turn went bankrupt, before the host ended his turn.
+TEST_F(ResumeTest, TheTurnOfAPlayerWhoHasLostPassesToTheNext) {
+  Build();
+  game->SetBankrupt(P(0));
+  Game& restored = SaveRestoreResume(GameState::StartTurnAfterMove, true);
+  EXPECT_EQ(restored.GetActualPlayerIndex(), 1);
+  EXPECT_EQ(restored.GetGameState(), GameState::StartTurnBeforeMove);
+  ASSERT_FALSE(log.names.empty());
+  EXPECT_EQ(log.names.back(), "onStartTurnBeforeMove");
+  EXPECT_TRUE(restored.ThrowDice(P(1), std::vector<std::int32_t>{1, 2}));
 }
 
 TEST_F(ResumeTest, AJailedPlayerStaysInJailOnAMiss) {

@@ -253,6 +253,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SoakCase{"CC", {Computer, Computer}}, SoakCase{"CCCC", {Computer, Computer, Computer, Computer}},
                       SoakCase{"HC", {Human, Computer}}, SoakCase{"HHC", {Human, Human, Computer}},
                       SoakCase{"HHCC", {Human, Human, Computer, Computer}},
+                      // Saves fall in the automatic auctions at the start of turns.
+                      SoakCase{"CCC_AutomaticAuctionEveryLap", {Computer, Computer, Computer},
+                               R"({"useAutoAuction": true, "autoAuctionTurns": 1})"},
                       SoakCase{"HCC_JailOnFirstDouble", {Human, Computer, Computer}, R"({"maxTurnsOfDoubleDice": 0})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
