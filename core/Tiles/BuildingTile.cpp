@@ -40,7 +40,7 @@ BuildingTile::BuildingTile(const DocumentReader& element)
   if (maxBuiltHouses < 0) element.Fail("\"maxBuiltHouses\" is negative");
   if (rents.size() < static_cast<std::size_t>(maxBuiltHouses) + 1)
     element.Fail("\"rents\" has " + std::to_string(rents.size()) + " entries, fewer than maxBuiltHouses + 1 (" +
-                 std::to_string(maxBuiltHouses + 1) + ")");
+                 std::to_string(std::int64_t{maxBuiltHouses} + 1) + ")");
   if (builtHouses < 0 || builtHouses > maxBuiltHouses)
     element.Fail("\"builtHouses\" " + std::to_string(builtHouses) + " is outside 0.." + std::to_string(maxBuiltHouses));
 }

@@ -124,6 +124,7 @@ TEST(BuildingTile, ReadsItsElementAndRefusesRentsThatDoNotCoverItsBuildings) {
       {"builtHouses", 6, "\"builtHouses\" 6 is outside 0..5"},
       {"builtHouses", -1, "\"builtHouses\" -1 is outside 0..5"},
       {"maxBuiltHouses", -1, "\"maxBuiltHouses\" is negative"},
+      {"maxBuiltHouses", 2147483647, "\"rents\" has 6 entries, fewer than maxBuiltHouses + 1 (2147483648)"},
   };
   for (const Case& c : cases) {
     auto broken = board;
