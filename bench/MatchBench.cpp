@@ -1,7 +1,8 @@
 // ronda-bench match [--matches N] [--seed S]
 //
 // Plays N matches of four computer seats on the shipped board and rules,
-// headless and without the invariant checker, from a fixed seed, and prints
+// headless and without the invariant checker, from a fixed seed (the board is
+// parsed once and shared by every match), and prints
 // one figure per line: player-turns per second, matches per second, mean
 // turns per match, the time to write and to restore a saved match taken
 // mid-match, that document's size, and the peak memory of the process.
@@ -103,7 +104,7 @@ int RunMatchBench(int argc, char** argv) {
   }
   try {
     const std::string boards = std::string(RONDA_ASSETS_DIR) + "/Board/";
-    const Json board = DocumentReader::ParseFile("Board.json", boards + "Board.json");
+    const auto board = std::make_shared<const Json>(DocumentReader::ParseFile("Board.json", boards + "Board.json"));
     const Json rules = DocumentReader::ParseFile("GameConfig.json", boards + "GameConfig.json");
 
     std::int64_t turns = 0;
@@ -124,7 +125,7 @@ int RunMatchBench(int argc, char** argv) {
     std::printf("matches per second: %.1f\n", options.matches / elapsed);
     std::printf("mean turns per match: %.1f (%d of %d ended, the rest stopped at %d turns)\n",
                 static_cast<double>(turns) / options.matches, ended, options.matches, kTurnCap);
-    BenchSavedMatch(board, rules, options.seed);
+    BenchSavedMatch(*board, rules, options.seed);
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

@@ -29,7 +29,7 @@ HeadlessHost::HeadlessHost(std::uint32_t seed) : random(seed), humans(std::make_
 HeadlessHost::~HeadlessHost() { Detach(); }
 
 void HeadlessHost::Queue(std::function<void()>&& action, std::int32_t turn, bool afterAuction) {
-  pending.push_back(Work{std::move(action), turn, afterAuction});
+  pending.emplace_back(std::move(action), turn, afterAuction);
 }
 
 void HeadlessHost::DelayedMethod(std::function<void()> action) { Queue(std::move(action), kAnyTurn, false); }

@@ -10,12 +10,9 @@
 namespace {
 // Frames a turn may take at most before the match counts as stuck.
 constexpr std::int64_t kFramesPerTurn = 2000;
-}  // namespace
 
-HeadlessMatch::HeadlessMatch(const nlohmann::ordered_json& board, const nlohmann::ordered_json& rules,
-                             const HeadlessMatchOptions& options)
-    : host(options.seed * 2654435761u + 1), turnCap(options.turnCap) {
-  GameConfig config(rules);
+// The seats of the options, each with the rules' initial cash.
+Game::Players Seats(const HeadlessMatchOptions& options, const GameConfig& config) {
   Game::Players players;
   for (std::size_t seat = 0; seat < options.seats.size(); ++seat) {
     const std::string name = "Seat " + std::to_string(seat);
@@ -25,15 +22,37 @@ HeadlessMatch::HeadlessMatch(const nlohmann::ordered_json& board, const nlohmann
     else
       players.push_back(std::make_unique<Player>(name, config.GetInitialAmountOfCash(), color));
   }
+  return players;
+}
+}  // namespace
+
+HeadlessMatch::HeadlessMatch(const nlohmann::ordered_json& board, const nlohmann::ordered_json& rules,
+                             const HeadlessMatchOptions& options)
+    : host(options.seed * 2654435761u + 1), turnCap(options.turnCap) {
+  GameConfig config(rules);
+  Game::Players players = Seats(options, config);
   game = std::make_unique<Game>(std::move(players), board, std::move(config), host, std::make_unique<SeededRandom>(options.seed));
-  if (options.checkInvariants) checker = std::make_unique<InvariantChecker>(*game, host);
-  host.Attach(*game);
+  Watch(options.checkInvariants);
+}
+
+HeadlessMatch::HeadlessMatch(std::shared_ptr<const nlohmann::ordered_json> board, const nlohmann::ordered_json& rules,
+                             const HeadlessMatchOptions& options)
+    : host(options.seed * 2654435761u + 1), turnCap(options.turnCap) {
+  GameConfig config(rules);
+  Game::Players players = Seats(options, config);
+  game = std::make_unique<Game>(std::move(players), std::move(board), std::move(config), host,
+                                std::make_unique<SeededRandom>(options.seed));
+  Watch(options.checkInvariants);
 }
 
 HeadlessMatch::HeadlessMatch(const nlohmann::ordered_json& saved, const HeadlessMatchOptions& options)
     : host(options.seed * 2654435761u + 1), turnCap(options.turnCap), restored(true) {
   game = std::make_unique<Game>(saved, host, std::make_unique<SeededRandom>(options.seed));
-  if (options.checkInvariants) checker = std::make_unique<InvariantChecker>(*game, host);
+  Watch(options.checkInvariants);
+}
+
+void HeadlessMatch::Watch(bool checkInvariants) {
+  if (checkInvariants) checker = std::make_unique<InvariantChecker>(*game, host);
   host.Attach(*game);
 }
 

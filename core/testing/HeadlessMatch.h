@@ -40,6 +40,10 @@ struct HeadlessMatchResult {
 class HeadlessMatch {
  public:
   HeadlessMatch(const nlohmann::ordered_json& board, const nlohmann::ordered_json& rules, const HeadlessMatchOptions& options);
+  // The same on a board document shared by many matches (each match copies
+  // it only when it saves).
+  HeadlessMatch(std::shared_ptr<const nlohmann::ordered_json> board, const nlohmann::ordered_json& rules,
+                const HeadlessMatchOptions& options);
   // A saved match (options.seats is not used): play resumes it at its saved phase.
   HeadlessMatch(const nlohmann::ordered_json& saved, const HeadlessMatchOptions& options);
   ~HeadlessMatch();
@@ -65,6 +69,8 @@ class HeadlessMatch {
   std::unique_ptr<Game> game;
   std::unique_ptr<InvariantChecker> checker;
   std::int32_t turnCap;
+  // Sets the checker (when asked) and the host on the built match.
+  void Watch(bool checkInvariants);
   // Starts or resumes the match on the first call.
   void Begin();
   // Plays until `turns` more turns ended or `frames` frames ran.
