@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Tiles/TileActions.h"
 #include "Tiles/TileType.h"
 
 class BuildingTile;
@@ -15,9 +16,6 @@ class DocumentReader;
 class Game;
 class Neighbor;
 class ObtainableTile;
-class TileAction;
-
-using TileActions = std::vector<std::unique_ptr<TileAction>>;
 
 class Tile {
  public:
