@@ -4,8 +4,6 @@
 #include <string>
 
 #include "Actions/Saturate.h"
-#include "Actions/TileActions/EmptyObtainableTileAction.h"
-#include "Actions/TileActions/NothingHappensAction.h"
 #include "Actions/TileActions/PayRentAction.h"
 #include "DocumentReader.h"
 #include "Game.h"
@@ -45,17 +43,7 @@ BuildingTile::BuildingTile(const DocumentReader& element)
     element.Fail("\"builtHouses\" " + std::to_string(builtHouses) + " is outside 0.." + std::to_string(maxBuiltHouses));
 }
 
-TileActions BuildingTile::GetActions(Game& game, bool landed) {
-  TileActions actions;
-  if (!landed) return actions;
-  if (owner == nullptr)
-    actions.push_back(std::make_unique<EmptyObtainableTileAction>(*this));
-  else if (owner == &game.GetActualPlayer() || isMortgaged)
-    actions.push_back(std::make_unique<NothingHappensAction>(*this));
-  else
-    actions.push_back(std::make_unique<PayRentAction>(*this));
-  return actions;
-}
+std::unique_ptr<TileAction> BuildingTile::MakeChargeAction() { return std::make_unique<PayRentAction>(*this); }
 
 std::int32_t BuildingTile::GetFullMortgagePrice() const {
   std::int64_t total = mortgage;

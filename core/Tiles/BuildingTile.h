@@ -13,7 +13,6 @@ class BuildingTile : public ObtainableTile {
   // than maxBuiltHouses + 1 or a building count outside 0..maxBuiltHouses.
   explicit BuildingTile(const DocumentReader& element);
 
-  TileActions GetActions(Game& game, bool landed) override;
   std::int32_t GetFullMortgagePrice() const override;
   std::int32_t GetMortgage() override;
   void SetOwner(Game& game, Player* player) override;
@@ -31,6 +30,9 @@ class BuildingTile : public ObtainableTile {
 
   BuildingTile* AsBuilding() override { return this; }
   const BuildingTile* AsBuilding() const override { return this; }
+
+ protected:
+  std::unique_ptr<TileAction> MakeChargeAction() override;
 
  private:
   std::vector<std::int32_t> rents;

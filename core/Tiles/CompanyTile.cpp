@@ -1,8 +1,6 @@
 #include "Tiles/CompanyTile.h"
 
 #include "Actions/Saturate.h"
-#include "Actions/TileActions/EmptyObtainableTileAction.h"
-#include "Actions/TileActions/NothingHappensAction.h"
 #include "Actions/TileActions/PayCompanyAction.h"
 #include "DocumentReader.h"
 #include "Game.h"
@@ -18,17 +16,7 @@ CompanyTile::CompanyTile(const DocumentReader& element)
       mode(element.Int(PersistenceHelper::TILE_COMPANY_RENT_MODE_KEY)),
       tax(element.Int(PersistenceHelper::TILE_COMPANY_TAX_KEY)) {}
 
-TileActions CompanyTile::GetActions(Game& game, bool landed) {
-  TileActions actions;
-  if (!landed) return actions;
-  if (owner == nullptr)
-    actions.push_back(std::make_unique<EmptyObtainableTileAction>(*this));
-  else if (owner == &game.GetActualPlayer() || isMortgaged)
-    actions.push_back(std::make_unique<NothingHappensAction>(*this));
-  else
-    actions.push_back(std::make_unique<PayCompanyAction>(*this));
-  return actions;
-}
+std::unique_ptr<TileAction> CompanyTile::MakeChargeAction() { return std::make_unique<PayCompanyAction>(*this); }
 
 std::int32_t CompanyTile::GetRent(Game& game) const {
   std::int64_t factor = game.GetActualDices();

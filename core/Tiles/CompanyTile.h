@@ -10,11 +10,13 @@ class CompanyTile : public ObtainableTile {
   // Reads "companyRentMode" and "companyTax" besides the property keys.
   explicit CompanyTile(const DocumentReader& element);
 
-  TileActions GetActions(Game& game, bool landed) override;
   std::int32_t GetRent(Game& game) const override;
 
   std::int32_t GetCompanyMode() const { return mode; }
   std::int32_t GetCompanyTax() const { return tax; }
+
+ protected:
+  std::unique_ptr<TileAction> MakeChargeAction() override;
 
  private:
   std::int32_t mode;

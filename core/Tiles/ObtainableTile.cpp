@@ -1,6 +1,9 @@
 #include "Tiles/ObtainableTile.h"
 
+#include "Actions/TileActions/EmptyObtainableTileAction.h"
+#include "Actions/TileActions/NothingHappensAction.h"
 #include "DocumentReader.h"
+#include "Game.h"
 #include "Investment.h"
 #include "PersistenceHelper.h"
 #include "Player.h"
@@ -34,4 +37,16 @@ void ObtainableTile::SetInvestment(std::shared_ptr<Investment> newInvestment) {
     investment->DeleteInvestment();
   }
   investment = std::move(newInvestment);
+}
+
+TileActions ObtainableTile::GetActions(Game& game, bool landed) {
+  TileActions actions;
+  if (!landed) return actions;
+  if (owner == nullptr)
+    actions.push_back(std::make_unique<EmptyObtainableTileAction>(*this));
+  else if (owner == &game.GetActualPlayer() || isMortgaged)
+    actions.push_back(std::make_unique<NothingHappensAction>(*this));
+  else
+    actions.push_back(MakeChargeAction());
+  return actions;
 }

@@ -9,13 +9,16 @@
 
 class Investment;
 class Player;
+class TileAction;
 
 class ObtainableTile : public Tile {
  public:
   // Reads "price", "mortgage", "investmentPrice" and "isMortgaged" besides the common keys.
   ObtainableTile(const DocumentReader& element, TileType tileType);
 
-  TileActions GetActions(Game& game, bool landed) override = 0;
+  // Landed on: the choice while unowned, nothing for its owner or while
+  // mortgaged, else the owner's charge.
+  TileActions GetActions(Game& game, bool landed) override;
   virtual std::int32_t GetPrice() const;
   // The mortgage value: what lifting the mortgage costs.
   virtual std::int32_t GetMortgagePrice() const;
@@ -46,6 +49,9 @@ class ObtainableTile : public Tile {
   const ObtainableTile* AsObtainable() const override { return this; }
 
  protected:
+  // The action that charges a visitor: rent for a street, the fee for a company.
+  virtual std::unique_ptr<TileAction> MakeChargeAction() = 0;
+
   std::int32_t price;
   std::int32_t mortgage;
   bool isMortgaged;

@@ -16,6 +16,7 @@
 #include "Neighbor.h"
 #include "Tiles/BuildingTile.h"
 #include "Tiles/TaxTile.h"
+#include "save/RulesCheck.h"
 
 namespace {
 
@@ -101,40 +102,7 @@ TEST_F(ShippedBoard, DecksHoldEveryNormalKindAndInvestmentKindsApart) {
 
 TEST_F(ShippedBoard, RulesAnswerEveryGetterAndCoverTheRouletteStakes) {
   const GameConfig& rules = match->GetGameConfig();
-  EXPECT_NO_THROW({
-    rules.GetAmountPropertiesAtStart();
-    rules.ShouldLimitHousesHotels();
-    rules.GetFreeParkingEffect();
-    rules.GetFreeParkingTaxAmount();
-    rules.GetInitialAmountOfCash();
-    rules.GetSalaryTileEffect();
-    rules.GetSalary();
-    rules.GetSalaryLandedPercentage();
-    rules.GetJailLostTurns();
-    rules.GetJailBail();
-    rules.CanTravelBetweenCompanies();
-    rules.GetTaxesMode();
-    rules.GetTaxPerHouse();
-    rules.GetTaxPerHotel();
-    rules.GetTaxPercentage();
-    rules.GetSemaphoreRedMaxLimit();
-    rules.GetSemaphoreYellowMinLimit();
-    rules.GetSemaphoreYellowTaxPercentage();
-    rules.GetSemaphoreGreenTaxPercentage();
-    rules.GetCardPayHalfNextInvestmentPercentage();
-    rules.UseFreeBuilding();
-    rules.UseOneTimeHalfPay();
-    rules.GetOneTimeHalfPayPercentage();
-    rules.UseTrickDices();
-    rules.GetMaxTurnsOfDoubleDices();
-    rules.UseAutoAuction();
-    rules.GetAutoAuctionTurns();
-    rules.StartWithProperties();
-    rules.GetAmountOfPropertiesInStart();
-    rules.GetRouletteLoseFixedAmount();
-    rules.GetTaxAmountToPayPerHouse();
-    rules.GetTaxAmountToPayPerHotel();
-  });
+  EXPECT_NO_THROW(RulesCheck::Verify(rules));
   EXPECT_EQ(rules.GetJson().size(), 35u);
   EXPECT_GE(rules.GetAmountHousesPerHotel(), 1);
   EXPECT_GE(rules.GetAutoAuctionTurns(), 1);
