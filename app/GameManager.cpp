@@ -1,6 +1,6 @@
-#include "GameManager.h"
+#include "app/GameManager.h"
 
-#include "Player.h"
+#include "core/Player.h"
 #include "engine/device/ScreenSleep.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"

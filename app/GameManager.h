@@ -5,9 +5,9 @@
 // the first-run settings, sets the global time scale, keeps the screen awake
 // and defers work to the end of the frame for the rules engine.
 
-#include "Game.h"
-#include "GameConfig.h"
-#include "GameHost.h"
+#include "core/Game.h"
+#include "core/GameConfig.h"
+#include "core/GameHost.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/Component.h"
 

@@ -1,4 +1,4 @@
-#include "GameManager.h"
+#include "app/GameManager.h"
 
 #include "engine/device/ScreenSleep.h"
 #include "engine/log/LogCapture.h"
@@ -8,8 +8,8 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Resources.h"
 
-#include "DocumentError.h"
-#include "Player.h"
+#include "core/DocumentError.h"
+#include "core/Player.h"
 
 #include <gtest/gtest.h>
 

@@ -1,21 +1,21 @@
-#include "TerminalMatch.h"
+#include "app/TerminalMatch.h"
 
 #include <algorithm>
 
-#include "Actions/CardActions/CardAction.h"
-#include "Actions/CardActions/RouletteResultAction.h"
-#include "Actions/PlayerActions/BuyTileAction.h"
-#include "Actions/PlayerActions/StartAuctionAction.h"
-#include "Actions/TileActions/SemaphoreAction.h"
-#include "Auction.h"
-#include "Cards/Card.h"
-#include "Cards/ObtainableCard.h"
-#include "Game.h"
-#include "PersistenceHelper.h"
-#include "Player.h"
-#include "SeededRandom.h"
-#include "Tiles/ObtainableTile.h"
-#include "Tiles/TaxTile.h"
+#include "core/Actions/CardActions/CardAction.h"
+#include "core/Actions/CardActions/RouletteResultAction.h"
+#include "core/Actions/PlayerActions/BuyTileAction.h"
+#include "core/Actions/PlayerActions/StartAuctionAction.h"
+#include "core/Actions/TileActions/SemaphoreAction.h"
+#include "core/Auction.h"
+#include "core/Cards/Card.h"
+#include "core/Cards/ObtainableCard.h"
+#include "core/Game.h"
+#include "core/PersistenceHelper.h"
+#include "core/Player.h"
+#include "core/SeededRandom.h"
+#include "core/Tiles/ObtainableTile.h"
+#include "core/Tiles/TaxTile.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ namespace {
 constexpr int kMaxAuctionSteps = 10000;
 
 template <typename... Args, typename Handler>
-std::shared_ptr<void> Listen(Event<Args...>& event, Handler handler) {
-  return std::make_shared<typename Event<Args...>::Connection>(event.Connect(std::move(handler)));
+std::shared_ptr<void> Listen(base::Event<Args...>& event, Handler handler) {
+  return std::make_shared<typename base::Event<Args...>::Connection>(event.Connect(std::move(handler)));
 }
 
 }  // namespace

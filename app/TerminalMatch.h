@@ -17,7 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "GameHost.h"
+#include "core/GameHost.h"
 
 class Card;
 class Game;

@@ -1,10 +1,10 @@
-#include "TerminalMatch.h"
+#include "app/TerminalMatch.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "DocumentReader.h"
+#include "core/DocumentReader.h"
 
 namespace {
 

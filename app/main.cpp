@@ -5,8 +5,8 @@
 #include <random>
 #include <string>
 
-#include "DocumentReader.h"
-#include "TerminalMatch.h"
+#include "app/TerminalMatch.h"
+#include "core/DocumentReader.h"
 
 namespace {
 

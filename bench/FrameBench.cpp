@@ -13,7 +13,7 @@
 //
 // --png writes the last measured frame, to check that a change to the
 // drawing leaves the pixels as they were.
-#include "FrameBench.h"
+#include "bench/FrameBench.h"
 
 #include <time.h>
 

@@ -6,7 +6,7 @@
 // one figure per line: player-turns per second, matches per second, mean
 // turns per match, the time to write and to restore a saved match taken
 // mid-match, that document's size, and the peak memory of the process.
-#include "MatchBench.h"
+#include "bench/MatchBench.h"
 
 #include <sys/resource.h>
 
@@ -17,12 +17,12 @@
 #include <memory>
 #include <string>
 
-#include "DocumentError.h"
-#include "DocumentReader.h"
-#include "Game.h"
-#include "HeadlessHost.h"
-#include "HeadlessMatch.h"
-#include "SeededRandom.h"
+#include "core/DocumentError.h"
+#include "core/DocumentReader.h"
+#include "core/Game.h"
+#include "core/SeededRandom.h"
+#include "core/testing/HeadlessHost.h"
+#include "core/testing/HeadlessMatch.h"
 
 namespace {
 

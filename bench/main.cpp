@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "FrameBench.h"
-#include "MatchBench.h"
+#include "bench/FrameBench.h"
+#include "bench/MatchBench.h"
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::strcmp(argv[1], "match") == 0) return RunMatchBench(argc - 1, argv + 1);

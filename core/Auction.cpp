@@ -1,10 +1,10 @@
-#include "Auction.h"
+#include "core/Auction.h"
 
 #include <algorithm>
 
-#include "Game.h"
-#include "Player.h"
-#include "Tiles/ObtainableTile.h"
+#include "core/Game.h"
+#include "core/Player.h"
+#include "core/Tiles/ObtainableTile.h"
 
 Auction::Auction(Game& game, std::vector<Player*> players, ObtainableTile& tile, Player& actualPlayer)
     : players(std::move(players)), tile(tile), actualPlayer(&actualPlayer), game(game) {

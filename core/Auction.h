@@ -19,7 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Event.h"
+#include "base/Event.h"
 
 class Game;
 class ObtainableTile;
@@ -32,11 +32,11 @@ class Auction : public std::enable_shared_from_this<Auction> {
   Auction(Game& game, std::vector<Player*> players, ObtainableTile& tile, Player& actualPlayer);
 
   // This auction's own events (never raised by construction).
-  Event<const std::shared_ptr<Auction>&, Player&> onAuctionStarted;
-  Event<Player&> onAuctionPlayerTurnStarted;
-  Event<Player&> onAuctionPlayerTurnEnded;
+  base::Event<const std::shared_ptr<Auction>&, Player&> onAuctionStarted;
+  base::Event<Player&> onAuctionPlayerTurnStarted;
+  base::Event<Player&> onAuctionPlayerTurnEnded;
   // winner is null when the auction ended with nobody left (the tile has no owner).
-  Event<Player*, ObtainableTile&, std::int32_t> onAuctionEnded;
+  base::Event<Player*, ObtainableTile&, std::int32_t> onAuctionEnded;
 
   // The first bidder's turn: raises onAuctionPlayerTurnStarted (an auction
   // without participants ends at once without a winner).

@@ -1,4 +1,4 @@
-#include "Auction.h"
+#include "core/Auction.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Actions/TestMatch.h"
-#include "Tiles/ObtainableTile.h"
+#include "core/Actions/TestMatch.h"
+#include "core/Tiles/ObtainableTile.h"
 
 namespace {
 

@@ -26,7 +26,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "DocumentError.h"
+#include "core/DocumentError.h"
 
 class DocumentReader {
  public:

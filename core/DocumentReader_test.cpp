@@ -1,4 +1,4 @@
-#include "DocumentReader.h"
+#include "core/DocumentReader.h"
 
 #include <gtest/gtest.h>
 

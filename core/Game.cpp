@@ -1,15 +1,15 @@
-#include "Game.h"
+#include "core/Game.h"
 
 #include <algorithm>
 #include <random>
 #include <stdexcept>
 
-#include "Auction.h"
-#include "Cards/Card.h"
-#include "Player.h"
-#include "SeededRandom.h"
-#include "Tiles/Tile.h"
-#include "Utils.h"
+#include "core/Auction.h"
+#include "core/Cards/Card.h"
+#include "core/Player.h"
+#include "core/SeededRandom.h"
+#include "core/Tiles/Tile.h"
+#include "core/Utils.h"
 
 Game::Game(Players players, nlohmann::ordered_json json, GameConfig config, GameHost& host,
            std::unique_ptr<RandomSource> random)

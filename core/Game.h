@@ -34,16 +34,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Actions/PlayerActions/PlayerAction.h"
-#include "Cards/CardType.h"
-#include "Event.h"
-#include "GameConfig.h"
-#include "GameHost.h"
-#include "GameState.h"
-#include "Neighbor.h"
-#include "RandomSource.h"
-#include "RouletteResult.h"
-#include "Tiles/TileType.h"
+#include "base/Event.h"
+#include "core/Actions/PlayerActions/PlayerAction.h"
+#include "core/Cards/CardType.h"
+#include "core/GameConfig.h"
+#include "core/GameHost.h"
+#include "core/GameState.h"
+#include "core/Neighbor.h"
+#include "core/RandomSource.h"
+#include "core/RouletteResult.h"
+#include "core/Tiles/TileType.h"
 
 class Auction;
 class BuildingTile;
@@ -246,64 +246,64 @@ class Game {
   nlohmann::ordered_json& SaveGame();
 
   // ---- Events (GameEvents.cpp), class-wide, in declaration order.
-  static thread_local Event<Game&> onStartGame;
-  static thread_local Event<Game&> onStartTurnBeforeMove;
-  static thread_local Event<Game&> onDoubleDice;
-  static thread_local Event<Game&> onEndTurnBeforeMove;
-  static thread_local Event<Game&> onStartTurnAfterMove;
-  static thread_local Event<Game&> onEndTurnAfterMove;
-  static thread_local Event<Game&, const PlayerActions&, ObtainableTile&> onEmptyObtainable;
-  static thread_local Event<Game&, Player&, ObtainableTile&, std::int32_t> onTileBought;
-  static thread_local Event<Game&, Investment&> onTileInvested;
-  static thread_local Event<const std::shared_ptr<Auction>&, Player&> onAuctionStarted;
-  static thread_local Event<Player&> onAuctionPlayerTurnStarted;
-  static thread_local Event<Player&> onAuctionPlayerTurnEnded;
+  static thread_local base::Event<Game&> onStartGame;
+  static thread_local base::Event<Game&> onStartTurnBeforeMove;
+  static thread_local base::Event<Game&> onDoubleDice;
+  static thread_local base::Event<Game&> onEndTurnBeforeMove;
+  static thread_local base::Event<Game&> onStartTurnAfterMove;
+  static thread_local base::Event<Game&> onEndTurnAfterMove;
+  static thread_local base::Event<Game&, const PlayerActions&, ObtainableTile&> onEmptyObtainable;
+  static thread_local base::Event<Game&, Player&, ObtainableTile&, std::int32_t> onTileBought;
+  static thread_local base::Event<Game&, Investment&> onTileInvested;
+  static thread_local base::Event<const std::shared_ptr<Auction>&, Player&> onAuctionStarted;
+  static thread_local base::Event<Player&> onAuctionPlayerTurnStarted;
+  static thread_local base::Event<Player&> onAuctionPlayerTurnEnded;
   // The winner is null when nobody was left to win (the tile stays unowned).
-  static thread_local Event<Player*, ObtainableTile&, std::int32_t> onAuctionEnded;
-  static thread_local Event<Player&, Player&, std::int32_t, ObtainableTile&> onPayRent;
-  static thread_local Event<Player&, std::int32_t> onPaySalary;
-  static thread_local Event<Player&, std::int32_t> onPaySalaryLanded;
-  static thread_local Event<Player&> onJailed;
-  static thread_local Event<Game&> onFailedToExitJail;
-  static thread_local Event<Game&> onSuccessToExitJail;
-  static thread_local Event<Player&, std::int32_t> onPlayerGainsMoney;
-  static thread_local Event<Player&, Player&, std::int32_t, ObtainableTile&> onPayCompany;
-  static thread_local Event<Player&, std::int32_t, TaxTile&> onPayTax;
-  static thread_local Event<Game&, Player&, const std::shared_ptr<SemaphoreAction>&> onSemaphore;
-  static thread_local Event<Game&, Player&, const std::shared_ptr<RouletteResultAction>&> onRoulette;
-  static thread_local Event<Player&, RouletteResult, std::int32_t> onRouletteResult;
-  static thread_local Event<Player&, RouletteResultAction&, std::int32_t, std::int32_t> onRouletteDoubleBid;
-  static thread_local Event<Player&, ObtainableTile&> onGetPropertyCard;
-  static thread_local Event<Player&, ObtainableTile&, std::int32_t> onLoseInvestment;
-  static thread_local Event<Player&, ObtainableTile&, std::int32_t> onBuyOtherPlayerInvestment;
-  static thread_local Event<Player&, Card&> onPlayerGetCard;
-  static thread_local Event<const std::shared_ptr<::Trade>&> onPlayerMakesOffer;
-  static thread_local Event<const std::shared_ptr<::Trade>&> onPlayerAcceptsOffer;
-  static thread_local Event<const std::shared_ptr<::Trade>&> onPlayerRefusesOffer;
-  static thread_local Event<Player&, ObtainableTile&, std::int32_t> onPlayerMortgaged;
-  static thread_local Event<Player&, ObtainableTile&, std::int32_t> onPlayerUnmortaged;
-  static thread_local Event<Player&, Player&, std::int32_t> onPlayerPaysAnotherPlayer;
-  static thread_local Event<Player&> onPlayerBankrupt;
-  static thread_local Event<Player&> onPlayerHasNegativeCash;
-  static thread_local Event<Game&> onEndGame;
-  static thread_local Event<Tile&> onNothingHappens;
-  static thread_local Event<FreeParkingTile&> onNothingHappensFreeParking;
-  static thread_local Event<BuildingTile&> onNothingHappensBuildingTile;
-  static thread_local Event<CompanyTile&> onNothingHappensCompanyTile;
-  static thread_local Event<JailTile&> onNothingHappensJailTile;
-  static thread_local Event<Game&> onMustPayJailBail;
-  static thread_local Event<Game&, Player&, ObtainableCard&> onJailCardUsed;
-  static thread_local Event<const std::vector<ObtainableTile*>&, Player&> onPlayerGetsTilesFromBankrupt;
-  static thread_local Event<Player&> onJailedForDoubleDice;
-  static thread_local Event<Game&> onIaThrowDices;
-  static thread_local Event<IAPlayer&, const Constructions&, std::int32_t> onIaBuilt;
-  static thread_local Event<IAPlayer&, std::int32_t> onIaAuctionBid;
-  static thread_local Event<IAPlayer&> onIaAuctionForfeit;
-  static thread_local Event<IAPlayer&> onIaAuctionPass;
-  static thread_local Event<IAPlayer&> onIaPaysToExitJail;
-  static thread_local Event<const std::shared_ptr<BuyTileAction>&, IAPlayer&> onIaBuyTile;
-  static thread_local Event<const std::shared_ptr<StartAuctionAction>&, IAPlayer&> onIaStartAuction;
-  static thread_local Event<IAPlayer&> onIaEndTurn;
+  static thread_local base::Event<Player*, ObtainableTile&, std::int32_t> onAuctionEnded;
+  static thread_local base::Event<Player&, Player&, std::int32_t, ObtainableTile&> onPayRent;
+  static thread_local base::Event<Player&, std::int32_t> onPaySalary;
+  static thread_local base::Event<Player&, std::int32_t> onPaySalaryLanded;
+  static thread_local base::Event<Player&> onJailed;
+  static thread_local base::Event<Game&> onFailedToExitJail;
+  static thread_local base::Event<Game&> onSuccessToExitJail;
+  static thread_local base::Event<Player&, std::int32_t> onPlayerGainsMoney;
+  static thread_local base::Event<Player&, Player&, std::int32_t, ObtainableTile&> onPayCompany;
+  static thread_local base::Event<Player&, std::int32_t, TaxTile&> onPayTax;
+  static thread_local base::Event<Game&, Player&, const std::shared_ptr<SemaphoreAction>&> onSemaphore;
+  static thread_local base::Event<Game&, Player&, const std::shared_ptr<RouletteResultAction>&> onRoulette;
+  static thread_local base::Event<Player&, RouletteResult, std::int32_t> onRouletteResult;
+  static thread_local base::Event<Player&, RouletteResultAction&, std::int32_t, std::int32_t> onRouletteDoubleBid;
+  static thread_local base::Event<Player&, ObtainableTile&> onGetPropertyCard;
+  static thread_local base::Event<Player&, ObtainableTile&, std::int32_t> onLoseInvestment;
+  static thread_local base::Event<Player&, ObtainableTile&, std::int32_t> onBuyOtherPlayerInvestment;
+  static thread_local base::Event<Player&, Card&> onPlayerGetCard;
+  static thread_local base::Event<const std::shared_ptr<::Trade>&> onPlayerMakesOffer;
+  static thread_local base::Event<const std::shared_ptr<::Trade>&> onPlayerAcceptsOffer;
+  static thread_local base::Event<const std::shared_ptr<::Trade>&> onPlayerRefusesOffer;
+  static thread_local base::Event<Player&, ObtainableTile&, std::int32_t> onPlayerMortgaged;
+  static thread_local base::Event<Player&, ObtainableTile&, std::int32_t> onPlayerUnmortaged;
+  static thread_local base::Event<Player&, Player&, std::int32_t> onPlayerPaysAnotherPlayer;
+  static thread_local base::Event<Player&> onPlayerBankrupt;
+  static thread_local base::Event<Player&> onPlayerHasNegativeCash;
+  static thread_local base::Event<Game&> onEndGame;
+  static thread_local base::Event<Tile&> onNothingHappens;
+  static thread_local base::Event<FreeParkingTile&> onNothingHappensFreeParking;
+  static thread_local base::Event<BuildingTile&> onNothingHappensBuildingTile;
+  static thread_local base::Event<CompanyTile&> onNothingHappensCompanyTile;
+  static thread_local base::Event<JailTile&> onNothingHappensJailTile;
+  static thread_local base::Event<Game&> onMustPayJailBail;
+  static thread_local base::Event<Game&, Player&, ObtainableCard&> onJailCardUsed;
+  static thread_local base::Event<const std::vector<ObtainableTile*>&, Player&> onPlayerGetsTilesFromBankrupt;
+  static thread_local base::Event<Player&> onJailedForDoubleDice;
+  static thread_local base::Event<Game&> onIaThrowDices;
+  static thread_local base::Event<IAPlayer&, const Constructions&, std::int32_t> onIaBuilt;
+  static thread_local base::Event<IAPlayer&, std::int32_t> onIaAuctionBid;
+  static thread_local base::Event<IAPlayer&> onIaAuctionForfeit;
+  static thread_local base::Event<IAPlayer&> onIaAuctionPass;
+  static thread_local base::Event<IAPlayer&> onIaPaysToExitJail;
+  static thread_local base::Event<const std::shared_ptr<BuyTileAction>&, IAPlayer&> onIaBuyTile;
+  static thread_local base::Event<const std::shared_ptr<StartAuctionAction>&, IAPlayer&> onIaStartAuction;
+  static thread_local base::Event<IAPlayer&> onIaEndTurn;
 
   // Empties the listener lists of all 57 events (not the auctions' own).
   static void UnSuscribeEventFromGame();
@@ -416,9 +416,9 @@ class Game {
 
   GameHost& host;
   std::unique_ptr<RandomSource> random;
-  Event<Game&>::Connection checkJailConnection;
-  Event<Player&>::Connection auctionTurnStartedConnection;
-  Event<Player&>::Connection auctionTurnEndedConnection;
-  Event<Player*, ObtainableTile&, std::int32_t>::Connection auctionEndedConnection;
-  Event<const std::shared_ptr<Auction>&, Player&>::Connection auctionStartedConnection;
+  base::Event<Game&>::Connection checkJailConnection;
+  base::Event<Player&>::Connection auctionTurnStartedConnection;
+  base::Event<Player&>::Connection auctionTurnEndedConnection;
+  base::Event<Player*, ObtainableTile&, std::int32_t>::Connection auctionEndedConnection;
+  base::Event<const std::shared_ptr<Auction>&, Player&>::Connection auctionStartedConnection;
 };

@@ -1,6 +1,6 @@
-#include "GameConfig.h"
+#include "core/GameConfig.h"
 
-#include "DocumentReader.h"
+#include "core/DocumentReader.h"
 
 GameConfig::GameConfig() : GameConfig(nlohmann::ordered_json::object()) {}
 

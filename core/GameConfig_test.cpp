@@ -1,8 +1,8 @@
-#include "GameConfig.h"
+#include "core/GameConfig.h"
 
 #include <gtest/gtest.h>
 
-#include "DocumentError.h"
+#include "core/DocumentError.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <algorithm>
 
-#include "Auction.h"
-#include "Game.h"
-#include "Player.h"
-#include "Tiles/BuildingTile.h"
-#include "Trade.h"
-#include "Utils.h"
+#include "core/Auction.h"
+#include "core/Game.h"
+#include "core/Player.h"
+#include "core/Tiles/BuildingTile.h"
+#include "core/Trade.h"
+#include "core/Utils.h"
 
 bool Game::UseTrickDices(Player& player, std::span<const std::int32_t> dices) {
   if (!player.CanUseTrickDices()) return false;

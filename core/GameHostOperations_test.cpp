@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Auction.h"
-#include "GameTestFixture.h"
-#include "Offer.h"
-#include "Trade.h"
+#include "core/Auction.h"
+#include "core/GameTestFixture.h"
+#include "core/Offer.h"
+#include "core/Trade.h"
 
 namespace {
 

@@ -2,18 +2,18 @@
 #include <string>
 
 // Complete types of the members a failed restore destroys.
-#include "Auction.h"
-#include "Cards/Card.h"
-#include "DocumentReader.h"
-#include "Game.h"
-#include "IAPlayer.h"
-#include "Investment.h"
-#include "PersistenceHelper.h"
-#include "Player.h"
-#include "Tiles/BuildingTile.h"
-#include "Tiles/ObtainableTile.h"
-#include "save/RulesCheck.h"
-#include "save/SavedMatchKeys.h"
+#include "core/Auction.h"
+#include "core/Cards/Card.h"
+#include "core/DocumentReader.h"
+#include "core/Game.h"
+#include "core/IAPlayer.h"
+#include "core/Investment.h"
+#include "core/PersistenceHelper.h"
+#include "core/Player.h"
+#include "core/Tiles/BuildingTile.h"
+#include "core/Tiles/ObtainableTile.h"
+#include "core/save/RulesCheck.h"
+#include "core/save/SavedMatchKeys.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "Cards/Card.h"
-#include "Cards/ObtainableCard.h"
-#include "GameTestFixture.h"
-#include "IAPlayer.h"
-#include "Investment.h"
-#include "save/SavedMatchKeys.h"
+#include "core/Cards/Card.h"
+#include "core/Cards/ObtainableCard.h"
+#include "core/GameTestFixture.h"
+#include "core/IAPlayer.h"
+#include "core/Investment.h"
+#include "core/save/SavedMatchKeys.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Cards/Card.h"
-#include "Cards/ObtainableCard.h"
-#include "GameTestFixture.h"
+#include "core/Cards/Card.h"
+#include "core/Cards/ObtainableCard.h"
+#include "core/GameTestFixture.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "DocumentReader.h"
-#include "Game.h"
-#include "Player.h"
-#include "ScriptedRandom.h"
-#include "Tiles/BuildingTile.h"
-#include "Tiles/Tile.h"
+#include "core/DocumentReader.h"
+#include "core/Game.h"
+#include "core/Player.h"
+#include "core/ScriptedRandom.h"
+#include "core/Tiles/BuildingTile.h"
+#include "core/Tiles/Tile.h"
 
 // A host with the application's dice bounds; deferred actions wait for RunFrame.
 class TestHost : public GameHost {
@@ -32,8 +32,8 @@ class TestHost : public GameHost {
 class EventLog {
  public:
   template <typename... Args>
-  void Watch(Event<Args...>& event, std::string name) {
-    auto connection = std::make_shared<typename Event<Args...>::Connection>(
+  void Watch(base::Event<Args...>& event, std::string name) {
+    auto connection = std::make_shared<typename base::Event<Args...>::Connection>(
         event.Connect([this, name](Args...) { names.push_back(name); }));
     connections.push_back(std::move(connection));
   }

@@ -1,13 +1,13 @@
 #include <algorithm>
 
-#include "Actions/TileActions/GoToJailAction.h"
-#include "Actions/TileActions/TileAction.h"
-#include "Auction.h"
-#include "Cards/ObtainableCard.h"
-#include "Game.h"
-#include "Player.h"
-#include "Tiles/ObtainableTile.h"
-#include "Utils.h"
+#include "core/Actions/TileActions/GoToJailAction.h"
+#include "core/Actions/TileActions/TileAction.h"
+#include "core/Auction.h"
+#include "core/Cards/ObtainableCard.h"
+#include "core/Game.h"
+#include "core/Player.h"
+#include "core/Tiles/ObtainableTile.h"
+#include "core/Utils.h"
 
 void Game::StartGame() {
   onStartGame.Raise(*this);

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "Actions/CardActions/CardAction.h"
-#include "Auction.h"
-#include "Cards/Card.h"
-#include "Cards/ObtainableCard.h"
-#include "GameTestFixture.h"
+#include "core/Actions/CardActions/CardAction.h"
+#include "core/Auction.h"
+#include "core/Cards/Card.h"
+#include "core/Cards/ObtainableCard.h"
+#include "core/GameTestFixture.h"
 
 namespace {
 

@@ -1,23 +1,23 @@
-#include "IAPlayer.h"
+#include "core/IAPlayer.h"
 
 #include <algorithm>
 #include <limits>
 #include <utility>
 #include <vector>
 
-#include "Actions/CardActions/CardAction.h"
-#include "Actions/PlayerActions/BuyTileAction.h"
-#include "Actions/PlayerActions/StartAuctionAction.h"
-#include "Auction.h"
-#include "Cards/Card.h"
-#include "Cards/ObtainableCard.h"
-#include "CoreLog.h"
-#include "Game.h"
-#include "Offer.h"
-#include "Tiles/BuildingTile.h"
-#include "Tiles/ObtainableTile.h"
-#include "Trade.h"
-#include "Utils.h"
+#include "core/Actions/CardActions/CardAction.h"
+#include "core/Actions/PlayerActions/BuyTileAction.h"
+#include "core/Actions/PlayerActions/StartAuctionAction.h"
+#include "core/Auction.h"
+#include "core/Cards/Card.h"
+#include "core/Cards/ObtainableCard.h"
+#include "core/CoreLog.h"
+#include "core/Game.h"
+#include "core/Offer.h"
+#include "core/Tiles/BuildingTile.h"
+#include "core/Tiles/ObtainableTile.h"
+#include "core/Trade.h"
+#include "core/Utils.h"
 
 namespace {
 

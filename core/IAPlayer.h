@@ -22,10 +22,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "Event.h"
-#include "Neighbor.h"
-#include "Actions/PlayerActions/PlayerAction.h"
-#include "Player.h"
+#include "base/Event.h"
+#include "core/Actions/PlayerActions/PlayerAction.h"
+#include "core/Neighbor.h"
+#include "core/Player.h"
 
 class Auction;
 class Trade;
@@ -109,11 +109,11 @@ class IAPlayer : public Player {
   };
   class Registry;
   Handle handle;
-  Event<Game&>::Connection startTurnBeforeMoveConnection;
-  Event<Game&>::Connection startTurnAfterMoveConnection;
-  Event<Game&, const PlayerActions&, ObtainableTile&>::Connection emptyObtainableConnection;
-  Event<const std::shared_ptr<Auction>&, Player&>::Connection auctionStartedConnection;
-  Event<Player&>::Connection auctionPlayerTurnStartedConnection;
-  Event<Player*, ObtainableTile&, std::int32_t>::Connection auctionEndedConnection;
-  Event<const std::shared_ptr<Trade>&>::Connection playerMakesOfferConnection;
+  base::Event<Game&>::Connection startTurnBeforeMoveConnection;
+  base::Event<Game&>::Connection startTurnAfterMoveConnection;
+  base::Event<Game&, const PlayerActions&, ObtainableTile&>::Connection emptyObtainableConnection;
+  base::Event<const std::shared_ptr<Auction>&, Player&>::Connection auctionStartedConnection;
+  base::Event<Player&>::Connection auctionPlayerTurnStartedConnection;
+  base::Event<Player*, ObtainableTile&, std::int32_t>::Connection auctionEndedConnection;
+  base::Event<const std::shared_ptr<Trade>&>::Connection playerMakesOfferConnection;
 };

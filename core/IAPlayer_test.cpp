@@ -1,4 +1,4 @@
-#include "IAPlayer.h"
+#include "core/IAPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "Actions/PlayerActions/BuyTileAction.h"
-#include "Actions/PlayerActions/StartAuctionAction.h"
-#include "Auction.h"
-#include "Cards/Card.h"
-#include "Cards/ObtainableCard.h"
-#include "GameTestFixture.h"
-#include "HeadlessHost.h"
-#include "SeededRandom.h"
-#include "Offer.h"
-#include "Trade.h"
+#include "core/Actions/PlayerActions/BuyTileAction.h"
+#include "core/Actions/PlayerActions/StartAuctionAction.h"
+#include "core/Auction.h"
+#include "core/Cards/Card.h"
+#include "core/Cards/ObtainableCard.h"
+#include "core/GameTestFixture.h"
+#include "core/Offer.h"
+#include "core/SeededRandom.h"
+#include "core/Trade.h"
+#include "core/testing/HeadlessHost.h"
 
 namespace {
 

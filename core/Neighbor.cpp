@@ -1,11 +1,11 @@
-#include "Neighbor.h"
+#include "core/Neighbor.h"
 
 #include <algorithm>
 
-#include "Game.h"
-#include "Player.h"
-#include "Tiles/BuildingTile.h"
-#include "Utils.h"
+#include "core/Game.h"
+#include "core/Player.h"
+#include "core/Tiles/BuildingTile.h"
+#include "core/Utils.h"
 
 namespace {
 

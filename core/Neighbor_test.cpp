@@ -1,10 +1,10 @@
-#include "Neighbor.h"
+#include "core/Neighbor.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "GameTestFixture.h"
+#include "core/GameTestFixture.h"
 
 namespace {
 

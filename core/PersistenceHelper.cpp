@@ -1,4 +1,4 @@
-#include "PersistenceHelper.h"
+#include "core/PersistenceHelper.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "ColorType.h"
+#include "core/ColorType.h"
 
 class PersistenceHelper {
  public:

@@ -1,4 +1,4 @@
-#include "PersistenceHelper.h"
+#include "core/PersistenceHelper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
-#include "Player.h"
+#include "core/Player.h"
 
 #include <algorithm>
 
-#include "Cards/ObtainableCard.h"
-#include "DocumentReader.h"
-#include "Game.h"
-#include "IAPlayer.h"
-#include "Investment.h"
-#include "Neighbor.h"
-#include "PersistenceHelper.h"
-#include "Tiles/ObtainableTile.h"
-#include "Utils.h"
+#include "core/Cards/ObtainableCard.h"
+#include "core/DocumentReader.h"
+#include "core/Game.h"
+#include "core/IAPlayer.h"
+#include "core/Investment.h"
+#include "core/Neighbor.h"
+#include "core/PersistenceHelper.h"
+#include "core/Tiles/ObtainableTile.h"
+#include "core/Utils.h"
 
 Player::Player(std::string name, std::int32_t cash, std::int32_t colorType)
     : cash(cash), name(std::move(name)), colorType(colorType) {

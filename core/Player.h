@@ -16,7 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "ColorType.h"
+#include "core/ColorType.h"
 
 class DocumentReader;
 class Game;

@@ -1,12 +1,12 @@
-#include "Player.h"
+#include "core/Player.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "Cards/ObtainableCard.h"
-#include "GameTestFixture.h"
-#include "PersistenceHelper.h"
+#include "core/Cards/ObtainableCard.h"
+#include "core/GameTestFixture.h"
+#include "core/PersistenceHelper.h"
 
 namespace {
 

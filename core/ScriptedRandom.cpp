@@ -1,4 +1,4 @@
-#include "ScriptedRandom.h"
+#include "core/ScriptedRandom.h"
 
 #include <stdexcept>
 #include <string>

@@ -8,7 +8,7 @@
 #include <deque>
 #include <initializer_list>
 
-#include "RandomSource.h"
+#include "core/RandomSource.h"
 
 class ScriptedRandom : public RandomSource {
  public:

@@ -1,4 +1,4 @@
-#include "SeededRandom.h"
+#include "core/SeededRandom.h"
 
 std::int32_t SeededRandom::Range(std::int32_t a, std::int32_t b) {
   if (b <= a) return a;

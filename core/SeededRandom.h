@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <random>
 
-#include "RandomSource.h"
+#include "core/RandomSource.h"
 
 class SeededRandom : public RandomSource {
  public:

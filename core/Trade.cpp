@@ -1,9 +1,9 @@
-#include "Trade.h"
+#include "core/Trade.h"
 
-#include "Cards/ObtainableCard.h"
-#include "Game.h"
-#include "Player.h"
-#include "Tiles/ObtainableTile.h"
+#include "core/Cards/ObtainableCard.h"
+#include "core/Game.h"
+#include "core/Player.h"
+#include "core/Tiles/ObtainableTile.h"
 
 void Trade::AcceptOffer() {
   if (answered) return;

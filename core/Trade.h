@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "Offer.h"
+#include "core/Offer.h"
 
 class Game;
 

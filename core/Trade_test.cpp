@@ -1,4 +1,4 @@
-#include "Trade.h"
+#include "core/Trade.h"
 
 #include <gtest/gtest.h>
 
@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "Actions/CardActions/CardAction.h"
-#include "Actions/TestMatch.h"
-#include "Cards/ObtainableCard.h"
-#include "Tiles/BuildingTile.h"
+#include "core/Actions/CardActions/CardAction.h"
+#include "core/Actions/TestMatch.h"
+#include "core/Cards/ObtainableCard.h"
+#include "core/Tiles/BuildingTile.h"
 
 namespace {
 

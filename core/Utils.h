@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "RandomSource.h"
+#include "core/RandomSource.h"
 
 class Utils {
  public:

@@ -1,4 +1,4 @@
-#include "Utils.h"
+#include "core/Utils.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "ScriptedRandom.h"
-#include "SeededRandom.h"
+#include "core/ScriptedRandom.h"
+#include "core/SeededRandom.h"
 
 namespace {
 

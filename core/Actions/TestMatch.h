@@ -14,16 +14,16 @@
 #include <utility>
 #include <vector>
 
-#include "DocumentReader.h"
-#include "Game.h"
-#include "GameHost.h"
-#include "Investment.h"
-#include "Player.h"
-#include "ScriptedRandom.h"
-#include "Actions/CardActions/CardAction.h"
-#include "Actions/TileActions/TileAction.h"
-#include "Tiles/ObtainableTile.h"
-#include "Tiles/Tile.h"
+#include "core/Actions/CardActions/CardAction.h"
+#include "core/Actions/TileActions/TileAction.h"
+#include "core/DocumentReader.h"
+#include "core/Game.h"
+#include "core/GameHost.h"
+#include "core/Investment.h"
+#include "core/Player.h"
+#include "core/ScriptedRandom.h"
+#include "core/Tiles/ObtainableTile.h"
+#include "core/Tiles/Tile.h"
 
 class TestMatch : public GameHost {
  public:

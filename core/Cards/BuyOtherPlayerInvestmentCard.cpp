@@ -1,5 +1,5 @@
-#include "Cards/BuyOtherPlayerInvestmentCard.h"
+#include "core/Cards/BuyOtherPlayerInvestmentCard.h"
 
-#include "Actions/CardActions/CardAction.h"
+#include "core/Actions/CardActions/CardAction.h"
 
 CardActions BuyOtherPlayerInvestmentCard::GetActions(Game&) { return {}; }

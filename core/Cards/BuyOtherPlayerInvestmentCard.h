@@ -1,7 +1,7 @@
 // Kept in hand; buys another player's investment together with its property (no actions of its own).
 #pragma once
 
-#include "Cards/ObtainableCard.h"
+#include "core/Cards/ObtainableCard.h"
 
 class BuyOtherPlayerInvestmentCard : public ObtainableCard {
  public:

@@ -1,7 +1,7 @@
-#include "Cards/Card.h"
+#include "core/Cards/Card.h"
 
-#include "DocumentReader.h"
-#include "PersistenceHelper.h"
+#include "core/DocumentReader.h"
+#include "core/PersistenceHelper.h"
 
 Card::Card(const DocumentReader& element, CardType cardType)
     : id(element.Unquoted(PersistenceHelper::CARD_ID_KEY)),

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Cards/CardType.h"
+#include "core/Cards/CardType.h"
 
 class CardAction;
 class DocumentReader;

@@ -1,7 +1,7 @@
-#include "Cards/CardOrPayCard.h"
+#include "core/Cards/CardOrPayCard.h"
 
-#include "Actions/CardActions/CardOrPayCardAction.h"
-#include "Actions/CardActions/CashCardAction.h"
+#include "core/Actions/CardActions/CardOrPayCardAction.h"
+#include "core/Actions/CardActions/CashCardAction.h"
 
 CardActions CardOrPayCard::GetActions(Game&) {
   CardActions actions;

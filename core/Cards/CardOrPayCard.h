@@ -1,7 +1,7 @@
 // The drawer pays "cash" or draws another card from deck 0: the host offers both.
 #pragma once
 
-#include "Cards/CashCard.h"
+#include "core/Cards/CashCard.h"
 
 class CardOrPayCard : public CashCard {
  public:

@@ -1,4 +1,4 @@
-#include "Cards/Card.h"
+#include "core/Cards/Card.h"
 
 #include <gtest/gtest.h>
 
@@ -7,28 +7,28 @@
 #include <typeindex>
 #include <vector>
 
-#include "Actions/CardActions/CardOrPayCardAction.h"
-#include "Actions/CardActions/CashCardAction.h"
-#include "Actions/CardActions/CashForInvestmentCardAction.h"
-#include "Actions/CardActions/FromDicesCashCardAction.h"
-#include "Actions/CardActions/FromPlayersCashCardAction.h"
-#include "Actions/CardActions/GetPropertyCardAction.h"
-#include "Actions/CardActions/JailCardAction.h"
-#include "Actions/CardActions/LoseInvestmentCardAction.h"
-#include "Actions/CardActions/MoveCardAction.h"
-#include "Actions/CardActions/MoveToCardAction.h"
-#include "Actions/CardActions/MoveToNextCompanyCardAction.h"
-#include "Actions/CardActions/PayHalfNextInvestmentCardAction.h"
-#include "Actions/CardActions/PayInvestmentCardAction.h"
-#include "Actions/CardActions/PropertiesTaxCashCardAction.h"
-#include "Actions/CardActions/ReceiveHalfInvestmentCardAction.h"
-#include "Actions/CardActions/ThrowDicesCardAction.h"
-#include "Actions/TestMatch.h"
-#include "Cards/CashCard.h"
-#include "Cards/MoveCard.h"
-#include "Cards/MoveToCard.h"
-#include "Cards/PropertiesTaxCashCard.h"
-#include "Tiles/BuildingTile.h"
+#include "core/Actions/CardActions/CardOrPayCardAction.h"
+#include "core/Actions/CardActions/CashCardAction.h"
+#include "core/Actions/CardActions/CashForInvestmentCardAction.h"
+#include "core/Actions/CardActions/FromDicesCashCardAction.h"
+#include "core/Actions/CardActions/FromPlayersCashCardAction.h"
+#include "core/Actions/CardActions/GetPropertyCardAction.h"
+#include "core/Actions/CardActions/JailCardAction.h"
+#include "core/Actions/CardActions/LoseInvestmentCardAction.h"
+#include "core/Actions/CardActions/MoveCardAction.h"
+#include "core/Actions/CardActions/MoveToCardAction.h"
+#include "core/Actions/CardActions/MoveToNextCompanyCardAction.h"
+#include "core/Actions/CardActions/PayHalfNextInvestmentCardAction.h"
+#include "core/Actions/CardActions/PayInvestmentCardAction.h"
+#include "core/Actions/CardActions/PropertiesTaxCashCardAction.h"
+#include "core/Actions/CardActions/ReceiveHalfInvestmentCardAction.h"
+#include "core/Actions/CardActions/ThrowDicesCardAction.h"
+#include "core/Actions/TestMatch.h"
+#include "core/Cards/CashCard.h"
+#include "core/Cards/MoveCard.h"
+#include "core/Cards/MoveToCard.h"
+#include "core/Cards/PropertiesTaxCashCard.h"
+#include "core/Tiles/BuildingTile.h"
 
 namespace {
 

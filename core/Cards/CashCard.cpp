@@ -1,8 +1,8 @@
-#include "Cards/CashCard.h"
+#include "core/Cards/CashCard.h"
 
-#include "Actions/CardActions/CashCardAction.h"
-#include "DocumentReader.h"
-#include "PersistenceHelper.h"
+#include "core/Actions/CardActions/CashCardAction.h"
+#include "core/DocumentReader.h"
+#include "core/PersistenceHelper.h"
 
 CashCard::CashCard(const DocumentReader& element, CardType cardType)
     : Card(element, cardType), cash(element.Int(PersistenceHelper::CARD_CASH)) {}

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Cards/Card.h"
+#include "core/Cards/Card.h"
 
 class CashCard : public Card {
  public:

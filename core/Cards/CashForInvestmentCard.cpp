@@ -1,8 +1,8 @@
-#include "Cards/CashForInvestmentCard.h"
+#include "core/Cards/CashForInvestmentCard.h"
 
-#include "Actions/CardActions/CashForInvestmentCardAction.h"
-#include "DocumentReader.h"
-#include "PersistenceHelper.h"
+#include "core/Actions/CardActions/CashForInvestmentCardAction.h"
+#include "core/DocumentReader.h"
+#include "core/PersistenceHelper.h"
 
 CashForInvestmentCard::CashForInvestmentCard(const DocumentReader& element)
     : Card(element, CardType::CashForInvestment),

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "Cards/Card.h"
+#include "core/Cards/Card.h"
 
 class CashForInvestmentCard : public Card {
  public:

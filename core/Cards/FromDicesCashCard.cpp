@@ -1,6 +1,6 @@
-#include "Cards/FromDicesCashCard.h"
+#include "core/Cards/FromDicesCashCard.h"
 
-#include "Actions/CardActions/FromDicesCashCardAction.h"
+#include "core/Actions/CardActions/FromDicesCashCardAction.h"
 
 CardActions FromDicesCashCard::GetActions(Game&) {
   CardActions actions;

@@ -1,7 +1,7 @@
 // Pays the drawer "cash" after an even throw; he pays it after an odd one.
 #pragma once
 
-#include "Cards/CashCard.h"
+#include "core/Cards/CashCard.h"
 
 class FromDicesCashCard : public CashCard {
  public:

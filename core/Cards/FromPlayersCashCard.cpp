@@ -1,6 +1,6 @@
-#include "Cards/FromPlayersCashCard.h"
+#include "core/Cards/FromPlayersCashCard.h"
 
-#include "Actions/CardActions/FromPlayersCashCardAction.h"
+#include "core/Actions/CardActions/FromPlayersCashCardAction.h"
 
 CardActions FromPlayersCashCard::GetActions(Game&) {
   CardActions actions;

@@ -1,7 +1,7 @@
 // Every other player still in the match pays the drawer "cash".
 #pragma once
 
-#include "Cards/CashCard.h"
+#include "core/Cards/CashCard.h"
 
 class FromPlayersCashCard : public CashCard {
  public:

@@ -1,6 +1,6 @@
-#include "Cards/GetPropertyCard.h"
+#include "core/Cards/GetPropertyCard.h"
 
-#include "Actions/CardActions/GetPropertyCardAction.h"
+#include "core/Actions/CardActions/GetPropertyCardAction.h"
 
 CardActions GetPropertyCard::GetActions(Game&) {
   CardActions actions;

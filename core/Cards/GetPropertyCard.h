@@ -1,7 +1,7 @@
 // Kept in hand; turns one of the keeper's investments into his property.
 #pragma once
 
-#include "Cards/ObtainableCard.h"
+#include "core/Cards/ObtainableCard.h"
 
 class GetPropertyCard : public ObtainableCard {
  public:

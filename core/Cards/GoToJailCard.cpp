@@ -1,8 +1,8 @@
-#include "Cards/GoToJailCard.h"
+#include "core/Cards/GoToJailCard.h"
 
-#include "Actions/CardActions/CardAction.h"
-#include "Actions/TileActions/GoToJailAction.h"
-#include "Game.h"
+#include "core/Actions/CardActions/CardAction.h"
+#include "core/Actions/TileActions/GoToJailAction.h"
+#include "core/Game.h"
 
 CardActions GoToJailCard::GetActions(Game& game) {
   GoToJailAction(false).DoAction(game, game.GetActualPlayer());

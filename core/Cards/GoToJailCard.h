@@ -1,7 +1,7 @@
 // Jails the actual player as soon as its actions are asked for (no actions).
 #pragma once
 
-#include "Cards/Card.h"
+#include "core/Cards/Card.h"
 
 class GoToJailCard : public Card {
  public:

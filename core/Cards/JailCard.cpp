@@ -1,6 +1,6 @@
-#include "Cards/JailCard.h"
+#include "core/Cards/JailCard.h"
 
-#include "Actions/CardActions/JailCardAction.h"
+#include "core/Actions/CardActions/JailCardAction.h"
 
 CardActions JailCard::GetActions(Game&) {
   CardActions actions;

@@ -1,7 +1,7 @@
 // Kept in hand; frees its keeper from jail when used.
 #pragma once
 
-#include "Cards/ObtainableCard.h"
+#include "core/Cards/ObtainableCard.h"
 
 class JailCard : public ObtainableCard {
  public:

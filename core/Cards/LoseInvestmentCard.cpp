@@ -1,6 +1,6 @@
-#include "Cards/LoseInvestmentCard.h"
+#include "core/Cards/LoseInvestmentCard.h"
 
-#include "Actions/CardActions/LoseInvestmentCardAction.h"
+#include "core/Actions/CardActions/LoseInvestmentCardAction.h"
 
 CardActions LoseInvestmentCard::GetActions(Game&) {
   CardActions actions;

@@ -1,7 +1,7 @@
 // The drawer loses one of his investments, drawn at random.
 #pragma once
 
-#include "Cards/Card.h"
+#include "core/Cards/Card.h"
 
 class LoseInvestmentCard : public Card {
  public:

@@ -1,8 +1,8 @@
-#include "Cards/MoveCard.h"
+#include "core/Cards/MoveCard.h"
 
-#include "Actions/CardActions/MoveCardAction.h"
-#include "DocumentReader.h"
-#include "PersistenceHelper.h"
+#include "core/Actions/CardActions/MoveCardAction.h"
+#include "core/DocumentReader.h"
+#include "core/PersistenceHelper.h"
 
 MoveCard::MoveCard(const DocumentReader& element)
     : Card(element, CardType::MoveAmount), moveAmount(element.Int(PersistenceHelper::CARD_MOVE)) {}

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "Cards/Card.h"
+#include "core/Cards/Card.h"
 
 class MoveCard : public Card {
  public:

@@ -1,8 +1,8 @@
-#include "Cards/MoveToCard.h"
+#include "core/Cards/MoveToCard.h"
 
-#include "Actions/CardActions/MoveToCardAction.h"
-#include "DocumentReader.h"
-#include "PersistenceHelper.h"
+#include "core/Actions/CardActions/MoveToCardAction.h"
+#include "core/DocumentReader.h"
+#include "core/PersistenceHelper.h"
 
 MoveToCard::MoveToCard(const DocumentReader& element)
     : Card(element, CardType::MoveTo), tileId(element.Text(PersistenceHelper::CARD_MOVE_TO)) {}

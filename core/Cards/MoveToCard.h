@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "Cards/Card.h"
+#include "core/Cards/Card.h"
 
 class MoveToCard : public Card {
  public:

@@ -1,6 +1,6 @@
-#include "Cards/MoveToNextCompanyCard.h"
+#include "core/Cards/MoveToNextCompanyCard.h"
 
-#include "Actions/CardActions/MoveToNextCompanyCardAction.h"
+#include "core/Actions/CardActions/MoveToNextCompanyCardAction.h"
 
 CardActions MoveToNextCompanyCard::GetActions(Game&) {
   CardActions actions;

@@ -1,7 +1,7 @@
 // Moves the drawer forward to the next company.
 #pragma once
 
-#include "Cards/Card.h"
+#include "core/Cards/Card.h"
 
 class MoveToNextCompanyCard : public Card {
  public:

@@ -2,7 +2,7 @@
 // kept investment cards). While held it is out of the discard pile.
 #pragma once
 
-#include "Cards/Card.h"
+#include "core/Cards/Card.h"
 
 class Player;
 

@@ -1,6 +1,6 @@
-#include "Cards/PayHalfNextInvestmentCard.h"
+#include "core/Cards/PayHalfNextInvestmentCard.h"
 
-#include "Actions/CardActions/PayHalfNextInvestmentCardAction.h"
+#include "core/Actions/CardActions/PayHalfNextInvestmentCardAction.h"
 
 CardActions PayHalfNextInvestmentCard::GetActions(Game&) {
   CardActions actions;

@@ -1,7 +1,7 @@
 // Kept in hand; places the keeper's next investment at a share of its price.
 #pragma once
 
-#include "Cards/ObtainableCard.h"
+#include "core/Cards/ObtainableCard.h"
 
 class PayHalfNextInvestmentCard : public ObtainableCard {
  public:

@@ -1,6 +1,6 @@
-#include "Cards/PayInvestmentCard.h"
+#include "core/Cards/PayInvestmentCard.h"
 
-#include "Actions/CardActions/PayInvestmentCardAction.h"
+#include "core/Actions/CardActions/PayInvestmentCardAction.h"
 
 CardActions PayInvestmentCard::GetActions(Game&) {
   CardActions actions;

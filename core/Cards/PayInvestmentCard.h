@@ -1,7 +1,7 @@
 // The drawer pays the amount of his smallest investment.
 #pragma once
 
-#include "Cards/Card.h"
+#include "core/Cards/Card.h"
 
 class PayInvestmentCard : public Card {
  public:

@@ -1,9 +1,9 @@
-#include "Cards/PropertiesTaxCashCard.h"
+#include "core/Cards/PropertiesTaxCashCard.h"
 
-#include "Actions/CardActions/PropertiesTaxCashCardAction.h"
-#include "DocumentReader.h"
-#include "Game.h"
-#include "PersistenceHelper.h"
+#include "core/Actions/CardActions/PropertiesTaxCashCardAction.h"
+#include "core/DocumentReader.h"
+#include "core/Game.h"
+#include "core/PersistenceHelper.h"
 
 PropertiesTaxCashCard::PropertiesTaxCashCard(const DocumentReader& element)
     : CashCard(element, CardType::PropertiesTax),

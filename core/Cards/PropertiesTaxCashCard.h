@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "Cards/CashCard.h"
+#include "core/Cards/CashCard.h"
 
 class PropertiesTaxCashCard : public CashCard {
  public:

@@ -1,6 +1,6 @@
-#include "Cards/ReceiveHalfInvestmentCard.h"
+#include "core/Cards/ReceiveHalfInvestmentCard.h"
 
-#include "Actions/CardActions/ReceiveHalfInvestmentCardAction.h"
+#include "core/Actions/CardActions/ReceiveHalfInvestmentCardAction.h"
 
 CardActions ReceiveHalfInvestmentCard::GetActions(Game&) {
   CardActions actions;

@@ -1,7 +1,7 @@
 // The drawer receives the amount of his largest investment.
 #pragma once
 
-#include "Cards/Card.h"
+#include "core/Cards/Card.h"
 
 class ReceiveHalfInvestmentCard : public Card {
  public:

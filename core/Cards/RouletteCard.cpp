@@ -1,5 +1,5 @@
-#include "Cards/RouletteCard.h"
+#include "core/Cards/RouletteCard.h"
 
-#include "Actions/CardActions/CardAction.h"
+#include "core/Actions/CardActions/CardAction.h"
 
 CardActions RouletteCard::GetActions(Game&) { return {}; }

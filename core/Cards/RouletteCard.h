@@ -1,7 +1,7 @@
 // Sends the drawer to the roulette: no actions, the host acts on the card kind.
 #pragma once
 
-#include "Cards/Card.h"
+#include "core/Cards/Card.h"
 
 class RouletteCard : public Card {
  public:

@@ -1,6 +1,6 @@
-#include "Cards/ThrowDicesCard.h"
+#include "core/Cards/ThrowDicesCard.h"
 
-#include "Actions/CardActions/ThrowDicesCardAction.h"
+#include "core/Actions/CardActions/ThrowDicesCardAction.h"
 
 CardActions ThrowDicesCard::GetActions(Game&) {
   CardActions actions;

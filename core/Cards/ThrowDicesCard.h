@@ -1,7 +1,7 @@
 // Lets the actual player throw again.
 #pragma once
 
-#include "Cards/Card.h"
+#include "core/Cards/Card.h"
 
 class ThrowDicesCard : public Card {
  public:

@@ -1,15 +1,15 @@
-#include "Tiles/BuildingTile.h"
+#include "core/Tiles/BuildingTile.h"
 
 #include <algorithm>
 #include <string>
 
-#include "Actions/Saturate.h"
-#include "Actions/TileActions/PayRentAction.h"
-#include "DocumentReader.h"
-#include "Game.h"
-#include "Neighbor.h"
-#include "PersistenceHelper.h"
-#include "Player.h"
+#include "core/Actions/Saturate.h"
+#include "core/Actions/TileActions/PayRentAction.h"
+#include "core/DocumentReader.h"
+#include "core/Game.h"
+#include "core/Neighbor.h"
+#include "core/PersistenceHelper.h"
+#include "core/Player.h"
 
 namespace {
 

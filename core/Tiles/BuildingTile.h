@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Tiles/ObtainableTile.h"
+#include "core/Tiles/ObtainableTile.h"
 
 class BuildingTile : public ObtainableTile {
  public:

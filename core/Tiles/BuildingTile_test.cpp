@@ -1,13 +1,13 @@
-#include "Tiles/BuildingTile.h"
+#include "core/Tiles/BuildingTile.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "Actions/TestMatch.h"
-#include "DocumentReader.h"
-#include "Investment.h"
+#include "core/Actions/TestMatch.h"
+#include "core/DocumentReader.h"
+#include "core/Investment.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "Tiles/CardTile.h"
+#include "core/Tiles/CardTile.h"
 
-#include "Actions/TileActions/CardTileAction.h"
-#include "DocumentReader.h"
-#include "PersistenceHelper.h"
+#include "core/Actions/TileActions/CardTileAction.h"
+#include "core/DocumentReader.h"
+#include "core/PersistenceHelper.h"
 
 CardTile::CardTile(const DocumentReader& element)
     : Tile(element, TileType::Card), mode(element.Int(PersistenceHelper::TILE_CARD_MODE_KEY)) {}

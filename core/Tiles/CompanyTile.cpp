@@ -1,11 +1,11 @@
-#include "Tiles/CompanyTile.h"
+#include "core/Tiles/CompanyTile.h"
 
-#include "Actions/Saturate.h"
-#include "Actions/TileActions/PayCompanyAction.h"
-#include "DocumentReader.h"
-#include "Game.h"
-#include "Neighbor.h"
-#include "PersistenceHelper.h"
+#include "core/Actions/Saturate.h"
+#include "core/Actions/TileActions/PayCompanyAction.h"
+#include "core/DocumentReader.h"
+#include "core/Game.h"
+#include "core/Neighbor.h"
+#include "core/PersistenceHelper.h"
 
 namespace {
 constexpr std::int32_t kRentByCompaniesHeld = 1;

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "Tiles/ObtainableTile.h"
+#include "core/Tiles/ObtainableTile.h"
 
 class CompanyTile : public ObtainableTile {
  public:

@@ -1,11 +1,11 @@
-#include "Tiles/CompanyTile.h"
+#include "core/Tiles/CompanyTile.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
 
-#include "Actions/TestMatch.h"
+#include "core/Actions/TestMatch.h"
 
 namespace {
 

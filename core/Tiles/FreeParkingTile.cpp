@@ -1,6 +1,6 @@
-#include "Tiles/FreeParkingTile.h"
+#include "core/Tiles/FreeParkingTile.h"
 
-#include "Actions/TileActions/FreeParkingAction.h"
+#include "core/Actions/TileActions/FreeParkingAction.h"
 
 TileActions FreeParkingTile::GetActions(Game&, bool landed) {
   TileActions actions;

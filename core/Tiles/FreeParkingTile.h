@@ -1,7 +1,7 @@
 // The free-parking corner: stopping on it pays out by the free-parking rule.
 #pragma once
 
-#include "Tiles/Tile.h"
+#include "core/Tiles/Tile.h"
 
 class FreeParkingTile : public Tile {
  public:

@@ -1,6 +1,6 @@
-#include "Tiles/GoToJailTile.h"
+#include "core/Tiles/GoToJailTile.h"
 
-#include "Actions/TileActions/GoToJailAction.h"
+#include "core/Actions/TileActions/GoToJailAction.h"
 
 TileActions GoToJailTile::GetActions(Game&, bool landed) {
   TileActions actions;

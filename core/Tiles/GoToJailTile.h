@@ -1,7 +1,7 @@
 // The go-to-jail corner: stopping on it jails the player.
 #pragma once
 
-#include "Tiles/Tile.h"
+#include "core/Tiles/Tile.h"
 
 class GoToJailTile : public Tile {
  public:

@@ -1,6 +1,6 @@
-#include "Tiles/JailTile.h"
+#include "core/Tiles/JailTile.h"
 
-#include "Actions/TileActions/NothingHappensAction.h"
+#include "core/Actions/TileActions/NothingHappensAction.h"
 
 TileActions JailTile::GetActions(Game&, bool landed) {
   TileActions actions;

@@ -1,7 +1,7 @@
 // The jail corner: stopping on it is a visit.
 #pragma once
 
-#include "Tiles/Tile.h"
+#include "core/Tiles/Tile.h"
 
 class JailTile : public Tile {
  public:

@@ -1,12 +1,12 @@
-#include "Tiles/ObtainableTile.h"
+#include "core/Tiles/ObtainableTile.h"
 
-#include "Actions/TileActions/EmptyObtainableTileAction.h"
-#include "Actions/TileActions/NothingHappensAction.h"
-#include "DocumentReader.h"
-#include "Game.h"
-#include "Investment.h"
-#include "PersistenceHelper.h"
-#include "Player.h"
+#include "core/Actions/TileActions/EmptyObtainableTileAction.h"
+#include "core/Actions/TileActions/NothingHappensAction.h"
+#include "core/DocumentReader.h"
+#include "core/Game.h"
+#include "core/Investment.h"
+#include "core/PersistenceHelper.h"
+#include "core/Player.h"
 
 ObtainableTile::ObtainableTile(const DocumentReader& element, TileType tileType)
     : Tile(element, tileType),

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Tiles/Tile.h"
+#include "core/Tiles/Tile.h"
 
 class Investment;
 class Player;

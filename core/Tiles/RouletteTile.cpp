@@ -1,6 +1,6 @@
-#include "Tiles/RouletteTile.h"
+#include "core/Tiles/RouletteTile.h"
 
-#include "Actions/TileActions/RouletteAction.h"
+#include "core/Actions/TileActions/RouletteAction.h"
 
 TileActions RouletteTile::GetActions(Game&, bool landed) {
   TileActions actions;

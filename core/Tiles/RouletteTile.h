@@ -1,7 +1,7 @@
 // The roulette square: stopping on it hands the player to the roulette.
 #pragma once
 
-#include "Tiles/Tile.h"
+#include "core/Tiles/Tile.h"
 
 class RouletteTile : public Tile {
  public:

@@ -1,9 +1,9 @@
-#include "Tiles/SalaryTile.h"
+#include "core/Tiles/SalaryTile.h"
 
-#include "Actions/TileActions/PaySalaryAction.h"
-#include "Actions/TileActions/PaySalaryLandedAction.h"
-#include "DocumentReader.h"
-#include "PersistenceHelper.h"
+#include "core/Actions/TileActions/PaySalaryAction.h"
+#include "core/Actions/TileActions/PaySalaryLandedAction.h"
+#include "core/DocumentReader.h"
+#include "core/PersistenceHelper.h"
 
 SalaryTile::SalaryTile(const DocumentReader& element)
     : Tile(element, TileType::Salary), salary(element.Int(PersistenceHelper::TILE_SALARY_KEY)) {}

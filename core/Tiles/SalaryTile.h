@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "Tiles/Tile.h"
+#include "core/Tiles/Tile.h"
 
 class SalaryTile : public Tile {
  public:

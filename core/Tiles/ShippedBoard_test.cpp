@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "DocumentReader.h"
-#include "Game.h"
-#include "GameHost.h"
-#include "Player.h"
-#include "Cards/Card.h"
-#include "Cards/MoveToCard.h"
-#include "Neighbor.h"
-#include "Tiles/BuildingTile.h"
-#include "Tiles/TaxTile.h"
-#include "save/RulesCheck.h"
+#include "core/Cards/Card.h"
+#include "core/Cards/MoveToCard.h"
+#include "core/DocumentReader.h"
+#include "core/Game.h"
+#include "core/GameHost.h"
+#include "core/Neighbor.h"
+#include "core/Player.h"
+#include "core/Tiles/BuildingTile.h"
+#include "core/Tiles/TaxTile.h"
+#include "core/save/RulesCheck.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "Tiles/TaxTile.h"
+#include "core/Tiles/TaxTile.h"
 
 #include <algorithm>
 
-#include "Actions/Saturate.h"
-#include "Actions/TileActions/PayTaxAction.h"
-#include "Actions/TileActions/SemaphoreAction.h"
-#include "DocumentReader.h"
-#include "Game.h"
-#include "PersistenceHelper.h"
-#include "Player.h"
-#include "Tiles/BuildingTile.h"
+#include "core/Actions/Saturate.h"
+#include "core/Actions/TileActions/PayTaxAction.h"
+#include "core/Actions/TileActions/SemaphoreAction.h"
+#include "core/DocumentReader.h"
+#include "core/Game.h"
+#include "core/PersistenceHelper.h"
+#include "core/Player.h"
+#include "core/Tiles/BuildingTile.h"
 
 namespace {
 constexpr std::int32_t kSemaphoreMode = 1;

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Tiles/Tile.h"
+#include "core/Tiles/Tile.h"
 
 class TaxTile : public Tile {
  public:

@@ -1,9 +1,9 @@
-#include "Tiles/TaxTile.h"
+#include "core/Tiles/TaxTile.h"
 
 #include <gtest/gtest.h>
 
-#include "Actions/TestMatch.h"
-#include "Tiles/BuildingTile.h"
+#include "core/Actions/TestMatch.h"
+#include "core/Tiles/BuildingTile.h"
 
 namespace {
 

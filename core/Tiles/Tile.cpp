@@ -1,7 +1,7 @@
-#include "Tiles/Tile.h"
+#include "core/Tiles/Tile.h"
 
-#include "DocumentReader.h"
-#include "PersistenceHelper.h"
+#include "core/DocumentReader.h"
+#include "core/PersistenceHelper.h"
 
 Tile::Tile(const DocumentReader& element, TileType tileType)
     : id(element.Unquoted(PersistenceHelper::TILE_ID_KEY)),

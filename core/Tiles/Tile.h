@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Tiles/TileActions.h"
-#include "Tiles/TileType.h"
+#include "core/Tiles/TileActions.h"
+#include "core/Tiles/TileType.h"
 
 class BuildingTile;
 class DocumentReader;

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "Actions/TileActions/TileAction.h"
+#include "core/Actions/TileActions/TileAction.h"
 
 class TileActions {
  public:

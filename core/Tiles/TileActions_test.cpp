@@ -1,12 +1,12 @@
-#include "Tiles/TileActions.h"
+#include "core/Tiles/TileActions.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <stdexcept>
 
-#include "Actions/TileActions/GoToJailAction.h"
-#include "Actions/TileActions/RouletteAction.h"
+#include "core/Actions/TileActions/GoToJailAction.h"
+#include "core/Actions/TileActions/RouletteAction.h"
 
 namespace {
 

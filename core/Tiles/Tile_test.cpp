@@ -1,24 +1,24 @@
-#include "Tiles/Tile.h"
+#include "core/Tiles/Tile.h"
 
 #include <gtest/gtest.h>
 
 #include <typeindex>
 #include <vector>
 
-#include "Actions/TestMatch.h"
-#include "Actions/TileActions/CardTileAction.h"
-#include "Actions/TileActions/EmptyObtainableTileAction.h"
-#include "Actions/TileActions/FreeParkingAction.h"
-#include "Actions/TileActions/GoToJailAction.h"
-#include "Actions/TileActions/NothingHappensAction.h"
-#include "Actions/TileActions/PaySalaryAction.h"
-#include "Actions/TileActions/PaySalaryLandedAction.h"
-#include "Actions/TileActions/PayTaxAction.h"
-#include "Actions/TileActions/RouletteAction.h"
-#include "Actions/TileActions/SemaphoreAction.h"
-#include "Tiles/CompanyTile.h"
-#include "Tiles/JailTile.h"
-#include "Tiles/TaxTile.h"
+#include "core/Actions/TestMatch.h"
+#include "core/Actions/TileActions/CardTileAction.h"
+#include "core/Actions/TileActions/EmptyObtainableTileAction.h"
+#include "core/Actions/TileActions/FreeParkingAction.h"
+#include "core/Actions/TileActions/GoToJailAction.h"
+#include "core/Actions/TileActions/NothingHappensAction.h"
+#include "core/Actions/TileActions/PaySalaryAction.h"
+#include "core/Actions/TileActions/PaySalaryLandedAction.h"
+#include "core/Actions/TileActions/PayTaxAction.h"
+#include "core/Actions/TileActions/RouletteAction.h"
+#include "core/Actions/TileActions/SemaphoreAction.h"
+#include "core/Tiles/CompanyTile.h"
+#include "core/Tiles/JailTile.h"
+#include "core/Tiles/TaxTile.h"
 
 namespace {
 

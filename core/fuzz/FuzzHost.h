@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "GameHost.h"
+#include "core/GameHost.h"
 
 class FuzzHost : public GameHost {
  public:

@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "DocumentError.h"
-#include "Game.h"
-#include "SeededRandom.h"
+#include "core/DocumentError.h"
+#include "core/Game.h"
+#include "core/SeededRandom.h"
 
 inline void RequireSaveFixpoint(Game& game, GameHost& host) {
   const nlohmann::ordered_json saved = game.SaveGame();

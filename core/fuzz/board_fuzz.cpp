@@ -5,13 +5,13 @@
 #include <memory>
 #include <string_view>
 
-#include "DocumentReader.h"
-#include "JsonMutator.h"
-#include "FuzzHost.h"
-#include "Game.h"
-#include "Player.h"
-#include "SaveFixpoint.h"
-#include "SeededRandom.h"
+#include "core/DocumentReader.h"
+#include "core/Game.h"
+#include "core/Player.h"
+#include "core/SeededRandom.h"
+#include "core/fuzz/FuzzHost.h"
+#include "core/fuzz/JsonMutator.h"
+#include "core/fuzz/SaveFixpoint.h"
 
 namespace {
 const nlohmann::ordered_json& Rules() {

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "DocumentReader.h"
-#include "JsonMutator.h"
-#include "GameConfig.h"
-#include "save/RulesCheck.h"
+#include "core/DocumentReader.h"
+#include "core/GameConfig.h"
+#include "core/fuzz/JsonMutator.h"
+#include "core/save/RulesCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {

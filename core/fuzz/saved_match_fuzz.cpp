@@ -5,12 +5,12 @@
 #include <memory>
 #include <string_view>
 
-#include "DocumentReader.h"
-#include "JsonMutator.h"
-#include "FuzzHost.h"
-#include "Game.h"
-#include "SaveFixpoint.h"
-#include "SeededRandom.h"
+#include "core/DocumentReader.h"
+#include "core/Game.h"
+#include "core/SeededRandom.h"
+#include "core/fuzz/FuzzHost.h"
+#include "core/fuzz/JsonMutator.h"
+#include "core/fuzz/SaveFixpoint.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzHost host;

@@ -1,6 +1,6 @@
-#include "save/RulesCheck.h"
+#include "core/save/RulesCheck.h"
 
-#include "GameConfig.h"
+#include "core/GameConfig.h"
 
 void RulesCheck::Verify(const GameConfig& rules) {
   rules.GetAmountPropertiesAtStart();

@@ -1,22 +1,22 @@
-#include "HeadlessHost.h"
+#include "core/testing/HeadlessHost.h"
 
 #include <array>
 #include <utility>
 
-#include "Actions/CardActions/CardAction.h"
-#include "Actions/CardActions/MoveToCardAction.h"
-#include "Actions/CardActions/RouletteResultAction.h"
-#include "Actions/PlayerActions/BuyTileAction.h"
-#include "Actions/PlayerActions/StartAuctionAction.h"
-#include "Actions/TileActions/SemaphoreAction.h"
-#include "Auction.h"
-#include "Cards/CashCard.h"
-#include "Cards/MoveCard.h"
-#include "Cards/ObtainableCard.h"
-#include "Game.h"
-#include "IAPlayer.h"
-#include "ScriptedHuman.h"
-#include "Trade.h"
+#include "core/Actions/CardActions/CardAction.h"
+#include "core/Actions/CardActions/MoveToCardAction.h"
+#include "core/Actions/CardActions/RouletteResultAction.h"
+#include "core/Actions/PlayerActions/BuyTileAction.h"
+#include "core/Actions/PlayerActions/StartAuctionAction.h"
+#include "core/Actions/TileActions/SemaphoreAction.h"
+#include "core/Auction.h"
+#include "core/Cards/CashCard.h"
+#include "core/Cards/MoveCard.h"
+#include "core/Cards/ObtainableCard.h"
+#include "core/Game.h"
+#include "core/IAPlayer.h"
+#include "core/Trade.h"
+#include "core/testing/ScriptedHuman.h"
 
 namespace {
 // More bidder decisions than this in one call means a bidder keeps asking
@@ -219,9 +219,9 @@ void HeadlessHost::HandleCard(Player& drawer, Card& card) {
 }
 
 template <typename... Args, typename Handler>
-void HeadlessHost::On(Event<Args...>& event, Handler handler) {
+void HeadlessHost::On(base::Event<Args...>& event, Handler handler) {
   connections.push_back(
-      std::make_shared<typename Event<Args...>::Connection>(event.Connect(std::function<void(Args...)>(std::move(handler)))));
+      std::make_shared<typename base::Event<Args...>::Connection>(event.Connect(std::function<void(Args...)>(std::move(handler)))));
 }
 
 void HeadlessHost::Subscribe() {

@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "Event.h"
-#include "GameHost.h"
+#include "base/Event.h"
+#include "core/GameHost.h"
 
 class Auction;
 class Card;
@@ -61,7 +61,7 @@ class HeadlessHost : public GameHost {
 
   // Cash the host moved through operations that announce no change of their
   // own: the half payment, the free building, the payers of a from-players card.
-  Event<Player&, std::int32_t> onUnreportedCashChange;
+  base::Event<Player&, std::int32_t> onUnreportedCashChange;
 
   // For the scripted human seats.
   Game& GetGame() const { return *game; }
@@ -96,7 +96,7 @@ class HeadlessHost : public GameHost {
   void HandleCard(Player& drawer, Card& card);
   void SpinRoulette(std::shared_ptr<RouletteResultAction> action, std::int32_t stake);
   template <typename... Args, typename Handler>
-  void On(Event<Args...>& event, Handler handler);
+  void On(base::Event<Args...>& event, Handler handler);
 
   Game* game = nullptr;
   std::mt19937 random;

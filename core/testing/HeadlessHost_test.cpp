@@ -1,6 +1,6 @@
 // Landings whose only announcement is no hand-back event of its own: the
 // host must still hand the turn back to the engine, exactly once.
-#include "HeadlessHost.h"
+#include "core/testing/HeadlessHost.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "GameTestFixture.h"
-#include "SeededRandom.h"
+#include "core/GameTestFixture.h"
+#include "core/SeededRandom.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "HeadlessMatch.h"
+#include "core/testing/HeadlessMatch.h"
 
-#include "Game.h"
-#include "GameConfig.h"
-#include "IAPlayer.h"
-#include "InvariantChecker.h"
-#include "Player.h"
-#include "SeededRandom.h"
+#include "core/Game.h"
+#include "core/GameConfig.h"
+#include "core/IAPlayer.h"
+#include "core/Player.h"
+#include "core/SeededRandom.h"
+#include "core/testing/InvariantChecker.h"
 
 namespace {
 // Frames a turn may take at most before the match counts as stuck.

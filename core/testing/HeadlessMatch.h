@@ -14,7 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "HeadlessHost.h"
+#include "core/testing/HeadlessHost.h"
 
 class Game;
 class InvariantChecker;

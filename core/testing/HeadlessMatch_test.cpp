@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
-#include "DocumentReader.h"
-#include "Game.h"
-#include "HeadlessMatch.h"
+#include "core/DocumentReader.h"
+#include "core/Game.h"
+#include "core/testing/HeadlessMatch.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
-#include "InvariantChecker.h"
+#include "core/testing/InvariantChecker.h"
 
 #include <algorithm>
 #include <functional>
 #include <limits>
 
-#include "Auction.h"
-#include "Game.h"
-#include "HeadlessHost.h"
-#include "Investment.h"
-#include "Neighbor.h"
-#include "Offer.h"
-#include "Player.h"
-#include "Tiles/BuildingTile.h"
-#include "Tiles/ObtainableTile.h"
-#include "Trade.h"
+#include "core/Auction.h"
+#include "core/Game.h"
+#include "core/Investment.h"
+#include "core/Neighbor.h"
+#include "core/Offer.h"
+#include "core/Player.h"
+#include "core/Tiles/BuildingTile.h"
+#include "core/Tiles/ObtainableTile.h"
+#include "core/Trade.h"
+#include "core/testing/HeadlessHost.h"
 
 namespace {
 
@@ -113,8 +113,8 @@ void InvariantChecker::CheckCash(const char* event) {
 }
 
 template <typename... Args, typename Deltas>
-void InvariantChecker::Watch(Event<Args...>& event, const char* name, Deltas deltas) {
-  connections.push_back(std::make_shared<typename Event<Args...>::Connection>(
+void InvariantChecker::Watch(base::Event<Args...>& event, const char* name, Deltas deltas) {
+  connections.push_back(std::make_shared<typename base::Event<Args...>::Connection>(
       event.Connect(std::function<void(Args...)>([this, name, deltas](Args... args) {
         deltas(args...);
         Check(name, true);
@@ -122,15 +122,15 @@ void InvariantChecker::Watch(Event<Args...>& event, const char* name, Deltas del
 }
 
 template <typename... Args>
-void InvariantChecker::Watch(Event<Args...>& event, const char* name) {
+void InvariantChecker::Watch(base::Event<Args...>& event, const char* name) {
   Watch(event, name, [](Args...) {});
 }
 
 void InvariantChecker::Subscribe(HeadlessHost& host) {
-  connections.push_back(std::make_shared<Event<Player&, std::int32_t>::Connection>(
+  connections.push_back(std::make_shared<base::Event<Player&, std::int32_t>::Connection>(
       host.onUnreportedCashChange.Connect([this](Player& player, std::int32_t delta) { Expect(player, delta); })));
   // Raised inside a payment, before the payment's own event reports it.
-  connections.push_back(std::make_shared<Event<Player&>::Connection>(
+  connections.push_back(std::make_shared<base::Event<Player&>::Connection>(
       Game::onPlayerHasNegativeCash.Connect([this](Player&) { Check("onPlayerHasNegativeCash", false); })));
 
   // Events that report cash changes.
@@ -194,7 +194,7 @@ void InvariantChecker::Subscribe(HeadlessHost& host) {
   Watch(Game::onPlayerMakesOffer, "onPlayerMakesOffer");
   Watch(Game::onPlayerRefusesOffer, "onPlayerRefusesOffer");
   // The bankrupt hands his tiles over after the announcement; the last one keeps them.
-  connections.push_back(std::make_shared<Event<Player&>::Connection>(Game::onPlayerBankrupt.Connect([this](Player& player) {
+  connections.push_back(std::make_shared<base::Event<Player&>::Connection>(Game::onPlayerBankrupt.Connect([this](Player& player) {
     announcedBankrupt = &player;
     Check("onPlayerBankrupt", true);
     announcedBankrupt = nullptr;

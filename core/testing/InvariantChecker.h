@@ -20,7 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Event.h"
+#include "base/Event.h"
 
 class Game;
 class HeadlessHost;
@@ -46,9 +46,9 @@ class InvariantChecker {
   void CheckBuildings(const char* event);
   void CheckCash(const char* event);
   template <typename... Args, typename Deltas>
-  void Watch(Event<Args...>& event, const char* name, Deltas deltas);
+  void Watch(base::Event<Args...>& event, const char* name, Deltas deltas);
   template <typename... Args>
-  void Watch(Event<Args...>& event, const char* name);
+  void Watch(base::Event<Args...>& event, const char* name);
 
   Game& game;
   std::unordered_map<const Player*, std::int64_t> expectedCash;

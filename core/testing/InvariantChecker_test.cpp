@@ -1,5 +1,5 @@
 // The checker must see each kind of breach, or a quiet soak proves nothing.
-#include "InvariantChecker.h"
+#include "core/testing/InvariantChecker.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "GameTestFixture.h"
-#include "HeadlessHost.h"
-#include "SeededRandom.h"
+#include "core/GameTestFixture.h"
+#include "core/SeededRandom.h"
+#include "core/testing/HeadlessHost.h"
 
 namespace {
 

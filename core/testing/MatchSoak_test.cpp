@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "DocumentReader.h"
-#include "HeadlessMatch.h"
+#include "core/DocumentReader.h"
+#include "core/testing/HeadlessMatch.h"
 
 // Seats print as their letters in test names and failure messages.
 static void PrintTo(Seat seat, std::ostream* out) { *out << (seat == Seat::Computer ? "Computer" : "Human"); }

@@ -21,14 +21,14 @@
 #include <thread>
 #include <vector>
 
-#include "Cards/ObtainableCard.h"
-#include "DocumentReader.h"
-#include "Game.h"
-#include "HeadlessMatch.h"
-#include "Investment.h"
-#include "Player.h"
-#include "Tiles/BuildingTile.h"
-#include "Tiles/ObtainableTile.h"
+#include "core/Cards/ObtainableCard.h"
+#include "core/DocumentReader.h"
+#include "core/Game.h"
+#include "core/Investment.h"
+#include "core/Player.h"
+#include "core/Tiles/BuildingTile.h"
+#include "core/Tiles/ObtainableTile.h"
+#include "core/testing/HeadlessMatch.h"
 
 namespace {
 

@@ -1,20 +1,20 @@
-#include "ScriptedHuman.h"
+#include "core/testing/ScriptedHuman.h"
 
 #include <algorithm>
 #include <array>
 #include <random>
 #include <vector>
 
-#include "Auction.h"
-#include "Cards/ObtainableCard.h"
-#include "Game.h"
-#include "HeadlessHost.h"
-#include "Neighbor.h"
-#include "Offer.h"
-#include "Player.h"
-#include "Tiles/BuildingTile.h"
-#include "Tiles/ObtainableTile.h"
-#include "Trade.h"
+#include "core/Auction.h"
+#include "core/Cards/ObtainableCard.h"
+#include "core/Game.h"
+#include "core/Neighbor.h"
+#include "core/Offer.h"
+#include "core/Player.h"
+#include "core/Tiles/BuildingTile.h"
+#include "core/Tiles/ObtainableTile.h"
+#include "core/Trade.h"
+#include "core/testing/HeadlessHost.h"
 
 namespace {
 

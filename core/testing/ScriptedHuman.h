@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-#include "Actions/PlayerActions/PlayerAction.h"
+#include "core/Actions/PlayerActions/PlayerAction.h"
 
 class Auction;
 class HeadlessHost;

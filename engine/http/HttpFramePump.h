@@ -3,7 +3,7 @@
 // as it lives, so request callbacks run inside the frame on the main thread.
 // The client and the runtime must outlive it.
 
-#include "core/Event.h"
+#include "base/Event.h"
 
 namespace engine {
 
@@ -15,7 +15,7 @@ public:
     HttpFramePump(Runtime& runtime, HttpClient& client);
 
 private:
-    Event<>::Connection connection_;
+    base::Event<>::Connection connection_;
 };
 
 } // namespace engine

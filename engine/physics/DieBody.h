@@ -3,7 +3,7 @@
 // its face markers are and when it starts touching something. RigidBox is the
 // physical one; tests of the dice logic drive scripted fakes instead.
 
-#include "core/Event.h"
+#include "base/Event.h"
 
 #include "engine/runtime/Quaternion.h"
 #include "engine/runtime/Vector3.h"
@@ -25,7 +25,7 @@ public:
     virtual Vector3 WorldPoint(Vector3 localPoint) const = 0;
     // Raised after a physics step in which the body started touching another
     // body or the board.
-    virtual Event<>& ContactBegan() = 0;
+    virtual base::Event<>& ContactBegan() = 0;
 };
 
 } // namespace engine

@@ -14,16 +14,16 @@ public:
 
     PhysicsWorld& GetWorld() { return world_; }
     // Raised after each step, before its contacts: bodies' objects follow here.
-    Event<>& Stepped() { return stepped_; }
+    base::Event<>& Stepped() { return stepped_; }
 
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     PhysicsWorld world_;
-    Event<> stepped_;
-    Event<>::Connection stepping_;
-    Event<>::Connection dispatching_;
+    base::Event<> stepped_;
+    base::Event<>::Connection stepping_;
+    base::Event<>::Connection dispatching_;
 };
 
 } // namespace engine

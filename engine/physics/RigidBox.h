@@ -34,7 +34,7 @@ public:
     void AddAngularVelocity(Vector3 change) override;
     float LinearSpeed() const override;
     Vector3 WorldPoint(Vector3 localPoint) const override;
-    Event<>& ContactBegan() override { return contactBegan_; }
+    base::Event<>& ContactBegan() override { return contactBegan_; }
 
     Vector3 LinearVelocity() const;
     Vector3 AngularVelocity() const;
@@ -46,7 +46,7 @@ public:
 private:
     btRigidBody& body_;
     float maxAngularSpeed_;
-    Event<> contactBegan_;
+    base::Event<> contactBegan_;
 };
 
 } // namespace engine

@@ -36,7 +36,7 @@ Vector3 RigidBoxComponent::Position() const { return Box().Position(); }
 Quaternion RigidBoxComponent::Rotation() const { return Box().Rotation(); }
 float RigidBoxComponent::LinearSpeed() const { return Box().LinearSpeed(); }
 Vector3 RigidBoxComponent::WorldPoint(Vector3 localPoint) const { return Box().WorldPoint(localPoint); }
-Event<>& RigidBoxComponent::ContactBegan() { return GetBox().ContactBegan(); }
+base::Event<>& RigidBoxComponent::ContactBegan() { return GetBox().ContactBegan(); }
 
 void RigidBoxComponent::Teleport(Vector3 position) {
     GetBox().Teleport(position);

@@ -26,7 +26,7 @@ public:
     void AddAngularVelocity(Vector3 change) override;
     float LinearSpeed() const override;
     Vector3 WorldPoint(Vector3 localPoint) const override;
-    Event<>& ContactBegan() override;
+    base::Event<>& ContactBegan() override;
 
     void Awake() override;
 
@@ -38,7 +38,7 @@ private:
     PhysicsWorldComponent& world_;
     RigidBoxSettings settings_;
     RigidBox* box_ = nullptr;
-    Event<>::Connection following_;
+    base::Event<>::Connection following_;
 };
 
 } // namespace engine

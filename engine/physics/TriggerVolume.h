@@ -3,7 +3,7 @@
 // overlap it. It stands still in the world or follows a RigidBox at an offset
 // in the box's own frame (a die's face marker). The world owns it.
 
-#include "core/Event.h"
+#include "base/Event.h"
 
 #include "engine/runtime/Vector3.h"
 
@@ -22,7 +22,7 @@ public:
 
     // Raised after a physics step in which another object started to overlap
     // the volume (never the box it follows).
-    Event<>& Entered() { return entered_; }
+    base::Event<>& Entered() { return entered_; }
     const RigidBox* Owner() const { return owner_; }
     Vector3 Position() const;
 
@@ -34,7 +34,7 @@ private:
     btCollisionObject& object_;
     const RigidBox* owner_;
     Vector3 offset_;
-    Event<> entered_;
+    base::Event<> entered_;
 };
 
 } // namespace engine

@@ -3,9 +3,9 @@
 // step steps the wheel with the other physics systems and turns the object
 // about its z axis to the wheel's angle.
 
+#include "base/Event.h"
 #include "engine/physics/WheelBody.h"
 #include "engine/runtime/Component.h"
-#include "core/Event.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ public:
 
 private:
     WheelBody wheel_;
-    Event<>::Connection stepping_;
+    base::Event<>::Connection stepping_;
 };
 
 } // namespace engine

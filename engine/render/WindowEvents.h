@@ -4,7 +4,7 @@
 // drawable pixels, keys, typed text, focus changes and minimising as the
 // application's focus and pause, and closing the window as a quit request.
 
-#include "core/Event.h"
+#include "base/Event.h"
 
 union SDL_Event;
 
@@ -25,7 +25,7 @@ private:
 
     Runtime& runtime_;
     const RenderSurface& surface_;
-    Event<>::Connection hook_;
+    base::Event<>::Connection hook_;
 };
 
 } // namespace engine

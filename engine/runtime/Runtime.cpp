@@ -277,7 +277,7 @@ void Runtime::Unregister(Component& component) {
 
 // ---- the frame
 
-Event<>::Connection Runtime::OnPhase(FramePhase phase, std::function<void()> hook) {
+base::Event<>::Connection Runtime::OnPhase(FramePhase phase, std::function<void()> hook) {
     return phaseHooks_[static_cast<std::size_t>(phase)].Connect(std::move(hook));
 }
 

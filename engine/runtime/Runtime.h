@@ -12,7 +12,7 @@
 // Render hooks (when rendering is on); the end-of-frame queue; requested
 // destructions; a requested scene load. See FramePhase.h.
 
-#include "core/Event.h"
+#include "base/Event.h"
 #include "engine/runtime/Clock.h"
 #include "engine/runtime/FramePhase.h"
 #include "engine/runtime/Input.h"
@@ -84,7 +84,7 @@ public:
     Scene& GetPersistentScene() { return *persistentScene_; }
     // Raised after every object of a newly loaded scene has woken, before its
     // first frame.
-    Event<Scene&>& SceneLoaded() { return sceneLoaded_; }
+    base::Event<Scene&>& SceneLoaded() { return sceneLoaded_; }
 
     // Makes an object at the top of the active scene, or under parent.
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
@@ -120,7 +120,7 @@ public:
     // Hooks for systems that are not components (window, interface toolkit,
     // renderer, physics, HTTP); they run at their stage of every frame (the
     // fixed stages once per fixed step) while the connection lives.
-    [[nodiscard]] Event<>::Connection OnPhase(FramePhase phase, std::function<void()> hook);
+    [[nodiscard]] base::Event<>::Connection OnPhase(FramePhase phase, std::function<void()> hook);
     void SetRenderingEnabled(bool enabled) { rendering_ = enabled; }
     bool IsRenderingEnabled() const { return rendering_; }
 
@@ -198,8 +198,8 @@ private:
     std::optional<int> pendingLoad_;
     std::unique_ptr<Scene> persistentScene_;
     std::unique_ptr<Scene> activeScene_;
-    Event<Scene&> sceneLoaded_;
-    std::array<Event<>, 6> phaseHooks_;
+    base::Event<Scene&> sceneLoaded_;
+    std::array<base::Event<>, 6> phaseHooks_;
 
     std::vector<Component*> frameList_; // every live component, in the order added; null for removed ones
     std::size_t frameListHoles_ = 0;

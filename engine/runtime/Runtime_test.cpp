@@ -330,7 +330,7 @@ TEST(Runtime, FrameStagesRunInTheirFixedOrder) {
         Calls& calls_;
     };
     runtime.CreateObject("o").AddComponent<Stages>(calls);
-    std::vector<Event<>::Connection> hooks;
+    std::vector<base::Event<>::Connection> hooks;
     for (auto [phase, name] : {std::pair{FramePhase::PollEvents, "poll"}, {FramePhase::Input, "input"},
                                {FramePhase::FixedSystems, "physics"}, {FramePhase::FixedContacts, "contacts"},
                                {FramePhase::Animators, "animators"}, {FramePhase::Render, "render"}})

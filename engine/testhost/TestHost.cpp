@@ -62,7 +62,7 @@ void TestHost::PressBackKey() {
 
 void TestHost::Type(std::string_view utf8) { runtime_->GetInput().FeedText(utf8); }
 
-Event<StallReport&>::Connection TestHost::AddStallReporter(std::function<void(StallReport&)> reporter) {
+base::Event<StallReport&>::Connection TestHost::AddStallReporter(std::function<void(StallReport&)> reporter) {
     return reporters_.Connect(std::move(reporter));
 }
 

@@ -12,7 +12,7 @@
 //     host.Start();
 //     EXPECT_TRUE(host.RunUntil([&] { return host.GetRuntime().GetActiveSceneName() == "MainMenu"; }, 10));
 
-#include "core/Event.h"
+#include "base/Event.h"
 #include "engine/log/LogCapture.h"
 #include "engine/runtime/ManualClock.h"
 #include "engine/runtime/Runtime.h"
@@ -70,7 +70,7 @@ public:
 
     // Reporters add their sections to a stall report while the connection
     // lives (open dialogs, the rules engine's phase, ...).
-    [[nodiscard]] Event<StallReport&>::Connection AddStallReporter(std::function<void(StallReport&)> reporter);
+    [[nodiscard]] base::Event<StallReport&>::Connection AddStallReporter(std::function<void(StallReport&)> reporter);
     // The report a time-out would give now.
     std::string DescribeStall() const;
 
@@ -80,7 +80,7 @@ private:
     ManualClock clock_;
     LogCapture log_;
     std::unique_ptr<Runtime> runtime_;
-    Event<StallReport&> reporters_;
+    base::Event<StallReport&> reporters_;
 };
 
 } // namespace engine

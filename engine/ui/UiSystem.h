@@ -9,7 +9,7 @@
 
 #include <memory>
 
-#include "core/Event.h"
+#include "base/Event.h"
 #include "engine/ui/FrameRenderer.h"
 #include "engine/ui/PointerRouter.h"
 
@@ -37,9 +37,9 @@ private:
     Runtime& runtime_;
     PointerRouter router_;
     std::unique_ptr<FrameRenderer> renderer_;
-    Event<>::Connection inputHook_;
-    Event<>::Connection animatorsHook_;
-    Event<>::Connection renderHook_;
+    base::Event<>::Connection inputHook_;
+    base::Event<>::Connection animatorsHook_;
+    base::Event<>::Connection renderHook_;
 };
 
 } // namespace engine

@@ -1,9 +1,9 @@
-#include "Actions/CardActions/BuyOtherPlayerInvestmentCardAction.h"
+#include "core/Actions/CardActions/BuyOtherPlayerInvestmentCardAction.h"
 
-#include "Game.h"
-#include "Investment.h"
-#include "Player.h"
-#include "Tiles/ObtainableTile.h"
+#include "core/Game.h"
+#include "core/Investment.h"
+#include "core/Player.h"
+#include "core/Tiles/ObtainableTile.h"
 
 void BuyOtherPlayerInvestmentCardAction::SelectInvestment(std::shared_ptr<Investment> chosen) {
   if (chosen && chosen->GetOwner() != nullptr && chosen->GetOwner() != owner) investment = std::move(chosen);

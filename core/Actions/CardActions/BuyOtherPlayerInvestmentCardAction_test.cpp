@@ -1,11 +1,11 @@
-#include "Actions/CardActions/BuyOtherPlayerInvestmentCardAction.h"
+#include "core/Actions/CardActions/BuyOtherPlayerInvestmentCardAction.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "Actions/TestMatch.h"
+#include "core/Actions/TestMatch.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "Actions/CardActions/CardOrPayCardAction.h"
+#include "core/Actions/CardActions/CardOrPayCardAction.h"
 
-#include "Game.h"
+#include "core/Game.h"
 
 void CardOrPayCardAction::DoAction(Game& game, Player& player) { game.OnPlayerGetCard(player, 0); }

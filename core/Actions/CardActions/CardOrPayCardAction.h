@@ -1,7 +1,7 @@
 // Draws another card for the player from deck 0; no money moves.
 #pragma once
 
-#include "Actions/CardActions/CardAction.h"
+#include "core/Actions/CardActions/CardAction.h"
 
 class CardOrPayCardAction : public CardAction {
  public:

@@ -1,7 +1,7 @@
-#include "Actions/CardActions/CashCardAction.h"
+#include "core/Actions/CardActions/CashCardAction.h"
 
-#include "Game.h"
-#include "Player.h"
+#include "core/Game.h"
+#include "core/Player.h"
 
 void CashCardAction::DoAction(Game& game, Player& player) {
   player.AddCash(cash);

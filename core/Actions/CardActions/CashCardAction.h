@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "Actions/CardActions/CardAction.h"
+#include "core/Actions/CardActions/CardAction.h"
 
 class CashCardAction : public CardAction {
  public:

@@ -1,12 +1,12 @@
-#include "Actions/CardActions/CashCardAction.h"
+#include "core/Actions/CardActions/CashCardAction.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "Actions/CardActions/CardOrPayCardAction.h"
-#include "Actions/TestMatch.h"
-#include "Cards/Card.h"
+#include "core/Actions/CardActions/CardOrPayCardAction.h"
+#include "core/Actions/TestMatch.h"
+#include "core/Cards/Card.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "Actions/CardActions/FromDicesCashCardAction.h"
+#include "core/Actions/CardActions/FromDicesCashCardAction.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <vector>
 
-#include "Actions/TestMatch.h"
+#include "core/Actions/TestMatch.h"
 
 namespace {
 

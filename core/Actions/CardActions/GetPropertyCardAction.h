@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "Actions/CardActions/ObtainableCardAction.h"
+#include "core/Actions/CardActions/ObtainableCardAction.h"
 
 class Investment;
 

@@ -1,10 +1,10 @@
-#include "Actions/CardActions/JailCardAction.h"
+#include "core/Actions/CardActions/JailCardAction.h"
 
 #include <algorithm>
 
-#include "Cards/ObtainableCard.h"
-#include "Game.h"
-#include "Player.h"
+#include "core/Cards/ObtainableCard.h"
+#include "core/Game.h"
+#include "core/Player.h"
 
 void JailCardAction::DoAction(Game& game, Player& player) {
   player.SetJailed(0);

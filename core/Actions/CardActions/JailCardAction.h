@@ -1,7 +1,7 @@
 // Frees the player from jail and gives the first jail card of his hand back to its deck's discard pile.
 #pragma once
 
-#include "Actions/CardActions/ObtainableCardAction.h"
+#include "core/Actions/CardActions/ObtainableCardAction.h"
 
 class JailCardAction : public ObtainableCardAction {
  public:

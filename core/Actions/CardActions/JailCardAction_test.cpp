@@ -1,11 +1,11 @@
-#include "Actions/CardActions/JailCardAction.h"
+#include "core/Actions/CardActions/JailCardAction.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "Actions/TestMatch.h"
-#include "Cards/ObtainableCard.h"
+#include "core/Actions/TestMatch.h"
+#include "core/Cards/ObtainableCard.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "Actions/CardActions/LoseInvestmentCardAction.h"
+#include "core/Actions/CardActions/LoseInvestmentCardAction.h"
 
 #include <memory>
 
-#include "Game.h"
-#include "Investment.h"
-#include "Player.h"
-#include "Tiles/ObtainableTile.h"
+#include "core/Game.h"
+#include "core/Investment.h"
+#include "core/Player.h"
+#include "core/Tiles/ObtainableTile.h"
 
 void LoseInvestmentCardAction::DoAction(Game& game, Player& player) {
   const auto& investments = player.GetOwnedInvestments();

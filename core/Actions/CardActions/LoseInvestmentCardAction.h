@@ -1,7 +1,7 @@
 // The player loses one of his investments, drawn at random.
 #pragma once
 
-#include "Actions/CardActions/CardAction.h"
+#include "core/Actions/CardActions/CardAction.h"
 
 class LoseInvestmentCardAction : public CardAction {
  public:

@@ -1,11 +1,11 @@
-#include "Actions/CardActions/LoseInvestmentCardAction.h"
+#include "core/Actions/CardActions/LoseInvestmentCardAction.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "Actions/TestMatch.h"
+#include "core/Actions/TestMatch.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "Actions/CardActions/MoveCardAction.h"
+#include "core/Actions/CardActions/MoveCardAction.h"
 
-#include "Game.h"
+#include "core/Game.h"
 
 void MoveCardAction::DoAction(Game& game, Player& player) { game.CardMove(player, moveAmount); }

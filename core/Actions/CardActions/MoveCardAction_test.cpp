@@ -1,10 +1,10 @@
-#include "Actions/CardActions/MoveCardAction.h"
+#include "core/Actions/CardActions/MoveCardAction.h"
 
 #include <gtest/gtest.h>
 
-#include "Actions/CardActions/RouletteCardAction.h"
-#include "Actions/CardActions/ThrowDicesCardAction.h"
-#include "Actions/TestMatch.h"
+#include "core/Actions/CardActions/RouletteCardAction.h"
+#include "core/Actions/CardActions/ThrowDicesCardAction.h"
+#include "core/Actions/TestMatch.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "Actions/CardActions/MoveToCardAction.h"
+#include "core/Actions/CardActions/MoveToCardAction.h"
 
-#include "Actions/CardActions/StepsForward.h"
+#include "core/Actions/CardActions/StepsForward.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "Actions/CardActions/CardAction.h"
+#include "core/Actions/CardActions/CardAction.h"
 
 class MoveToCardAction : public CardAction {
  public:

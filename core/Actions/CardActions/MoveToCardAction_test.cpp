@@ -1,11 +1,11 @@
-#include "Actions/CardActions/MoveToCardAction.h"
+#include "core/Actions/CardActions/MoveToCardAction.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "Actions/CardActions/MoveToNextCompanyCardAction.h"
-#include "Actions/TestMatch.h"
+#include "core/Actions/CardActions/MoveToNextCompanyCardAction.h"
+#include "core/Actions/TestMatch.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "Actions/CardActions/MoveToNextCompanyCardAction.h"
+#include "core/Actions/CardActions/MoveToNextCompanyCardAction.h"
 
-#include "Actions/CardActions/StepsForward.h"
+#include "core/Actions/CardActions/StepsForward.h"
 
 namespace {
 

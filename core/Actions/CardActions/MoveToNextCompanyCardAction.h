@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Actions/CardActions/CardAction.h"
+#include "core/Actions/CardActions/CardAction.h"
 
 class MoveToNextCompanyCardAction : public CardAction {
  public:

@@ -1,7 +1,7 @@
 // The action of a kept card: it knows the card's keeper.
 #pragma once
 
-#include "Actions/CardActions/CardAction.h"
+#include "core/Actions/CardActions/CardAction.h"
 
 class ObtainableCardAction : public CardAction {
  public:

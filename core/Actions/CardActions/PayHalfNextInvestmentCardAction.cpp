@@ -1,13 +1,13 @@
-#include "Actions/CardActions/PayHalfNextInvestmentCardAction.h"
+#include "core/Actions/CardActions/PayHalfNextInvestmentCardAction.h"
 
 #include <memory>
 #include <utility>
 
-#include "Actions/Saturate.h"
-#include "Game.h"
-#include "Investment.h"
-#include "Player.h"
-#include "Tiles/ObtainableTile.h"
+#include "core/Actions/Saturate.h"
+#include "core/Game.h"
+#include "core/Investment.h"
+#include "core/Player.h"
+#include "core/Tiles/ObtainableTile.h"
 
 void PayHalfNextInvestmentCardAction::SelectTile(ObtainableTile& chosen) {
   if (chosen.CanInvest()) tile = &chosen;

@@ -2,7 +2,7 @@
 // price (the rule's whole percent, divided by 100 first). A choice serves once.
 #pragma once
 
-#include "Actions/CardActions/ObtainableCardAction.h"
+#include "core/Actions/CardActions/ObtainableCardAction.h"
 
 class ObtainableTile;
 

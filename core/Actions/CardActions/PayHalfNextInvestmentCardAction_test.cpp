@@ -1,10 +1,10 @@
-#include "Actions/CardActions/PayHalfNextInvestmentCardAction.h"
+#include "core/Actions/CardActions/PayHalfNextInvestmentCardAction.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "Actions/TestMatch.h"
+#include "core/Actions/TestMatch.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "Actions/CardActions/PayInvestmentCardAction.h"
+#include "core/Actions/CardActions/PayInvestmentCardAction.h"
 
 #include <algorithm>
 
-#include "Game.h"
-#include "Investment.h"
-#include "Player.h"
+#include "core/Game.h"
+#include "core/Investment.h"
+#include "core/Player.h"
 
 void PayInvestmentCardAction::DoAction(Game& game, Player& player) {
   const auto& investments = player.GetOwnedInvestments();

@@ -1,7 +1,7 @@
 // The player pays the amount of his smallest investment to the bank pot.
 #pragma once
 
-#include "Actions/CardActions/CardAction.h"
+#include "core/Actions/CardActions/CardAction.h"
 
 class PayInvestmentCardAction : public CardAction {
  public:

@@ -1,9 +1,9 @@
-#include "Actions/CardActions/PropertiesTaxCashCardAction.h"
+#include "core/Actions/CardActions/PropertiesTaxCashCardAction.h"
 
-#include "Actions/Saturate.h"
-#include "Game.h"
-#include "Player.h"
-#include "Tiles/BuildingTile.h"
+#include "core/Actions/Saturate.h"
+#include "core/Game.h"
+#include "core/Player.h"
+#include "core/Tiles/BuildingTile.h"
 
 void PropertiesTaxCashCardAction::DoAction(Game& game, Player& player) {
   const std::int32_t charge = GetCharge(game, player, cashHouse, cashHotel);

@@ -1,11 +1,11 @@
-#include "Actions/CardActions/PropertiesTaxCashCardAction.h"
+#include "core/Actions/CardActions/PropertiesTaxCashCardAction.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "Actions/TestMatch.h"
-#include "Tiles/BuildingTile.h"
+#include "core/Actions/TestMatch.h"
+#include "core/Tiles/BuildingTile.h"
 
 namespace {
 

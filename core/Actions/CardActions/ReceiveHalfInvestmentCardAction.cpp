@@ -1,8 +1,8 @@
-#include "Actions/CardActions/ReceiveHalfInvestmentCardAction.h"
+#include "core/Actions/CardActions/ReceiveHalfInvestmentCardAction.h"
 
-#include "Game.h"
-#include "Investment.h"
-#include "Player.h"
+#include "core/Game.h"
+#include "core/Investment.h"
+#include "core/Player.h"
 
 void ReceiveHalfInvestmentCardAction::DoAction(Game& game, Player& player) {
   const auto& investments = player.GetOwnedInvestments();

@@ -1,7 +1,7 @@
 // The player receives the amount of his largest investment.
 #pragma once
 
-#include "Actions/CardActions/CardAction.h"
+#include "core/Actions/CardActions/CardAction.h"
 
 class ReceiveHalfInvestmentCardAction : public CardAction {
  public:

@@ -1,3 +1,3 @@
-#include "Actions/CardActions/RouletteCardAction.h"
+#include "core/Actions/CardActions/RouletteCardAction.h"
 
 void RouletteCardAction::DoAction(Game&, Player&) {}

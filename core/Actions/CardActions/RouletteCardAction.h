@@ -1,7 +1,7 @@
 // Does nothing: the host sends the player to the roulette by the card kind.
 #pragma once
 
-#include "Actions/CardActions/CardAction.h"
+#include "core/Actions/CardActions/CardAction.h"
 
 class RouletteCardAction : public CardAction {
  public:

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "RouletteResult.h"
+#include "core/RouletteResult.h"
 
 class Game;
 class Player;

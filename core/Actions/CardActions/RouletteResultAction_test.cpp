@@ -1,4 +1,4 @@
-#include "Actions/CardActions/RouletteResultAction.h"
+#include "core/Actions/CardActions/RouletteResultAction.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Actions/TestMatch.h"
+#include "core/Actions/TestMatch.h"
 
 namespace {
 

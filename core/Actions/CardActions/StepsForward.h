@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "Game.h"
-#include "Player.h"
-#include "Tiles/Tile.h"
+#include "core/Game.h"
+#include "core/Player.h"
+#include "core/Tiles/Tile.h"
 
 // Steps from `player`'s tile to the first matching tile, looking from
 // `firstStep` steps ahead (0: the tile he stands on); none within one lap.

@@ -1,5 +1,5 @@
-#include "Actions/CardActions/ThrowDicesCardAction.h"
+#include "core/Actions/CardActions/ThrowDicesCardAction.h"
 
-#include "Game.h"
+#include "core/Game.h"
 
 void ThrowDicesCardAction::DoAction(Game& game, Player&) { game.SetActualPlayerMoved(false); }

@@ -1,7 +1,7 @@
 // Clears the match's moved flag, so the actual player may throw again.
 #pragma once
 
-#include "Actions/CardActions/CardAction.h"
+#include "core/Actions/CardActions/CardAction.h"
 
 class ThrowDicesCardAction : public CardAction {
  public:

@@ -1,8 +1,8 @@
-#include "Actions/PlayerActions/BuyTileAction.h"
+#include "core/Actions/PlayerActions/BuyTileAction.h"
 
-#include "Game.h"
-#include "Player.h"
-#include "Tiles/ObtainableTile.h"
+#include "core/Game.h"
+#include "core/Player.h"
+#include "core/Tiles/ObtainableTile.h"
 
 bool BuyTileAction::DoAction(Game& game) {
   Player& player = game.GetActualPlayer();

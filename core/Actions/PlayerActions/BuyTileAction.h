@@ -2,7 +2,7 @@
 // tile to him, onTileBought, then the state StartTurnAfterMove.
 #pragma once
 
-#include "Actions/PlayerActions/PlayerAction.h"
+#include "core/Actions/PlayerActions/PlayerAction.h"
 
 class Player;
 

@@ -1,13 +1,13 @@
-#include "Actions/PlayerActions/BuyTileAction.h"
+#include "core/Actions/PlayerActions/BuyTileAction.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "Actions/PlayerActions/StartAuctionAction.h"
-#include "Actions/TestMatch.h"
-#include "Tiles/BuildingTile.h"
+#include "core/Actions/PlayerActions/StartAuctionAction.h"
+#include "core/Actions/TestMatch.h"
+#include "core/Tiles/BuildingTile.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "Actions/PlayerActions/InvestAction.h"
+#include "core/Actions/PlayerActions/InvestAction.h"
 
 #include <memory>
 
-#include "Game.h"
-#include "Investment.h"
-#include "Player.h"
-#include "Tiles/ObtainableTile.h"
+#include "core/Game.h"
+#include "core/Investment.h"
+#include "core/Player.h"
+#include "core/Tiles/ObtainableTile.h"
 
 bool InvestAction::DoAction(Game& game) {
   Player& player = game.GetActualPlayer();

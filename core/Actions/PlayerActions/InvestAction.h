@@ -3,7 +3,7 @@
 // StartTurnAfterMove.
 #pragma once
 
-#include "Actions/PlayerActions/PlayerAction.h"
+#include "core/Actions/PlayerActions/PlayerAction.h"
 
 class InvestAction : public PlayerAction {
  public:

@@ -1,12 +1,12 @@
-#include "Actions/PlayerActions/InvestAction.h"
+#include "core/Actions/PlayerActions/InvestAction.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "Actions/TestMatch.h"
-#include "Investment.h"
-#include "Tiles/ObtainableTile.h"
+#include "core/Actions/TestMatch.h"
+#include "core/Investment.h"
+#include "core/Tiles/ObtainableTile.h"
 
 namespace {
 

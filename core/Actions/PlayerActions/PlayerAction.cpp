@@ -1,8 +1,8 @@
-#include "Actions/PlayerActions/PlayerAction.h"
+#include "core/Actions/PlayerActions/PlayerAction.h"
 
-#include "Game.h"
-#include "Player.h"
-#include "Tiles/ObtainableTile.h"
+#include "core/Game.h"
+#include "core/Player.h"
+#include "core/Tiles/ObtainableTile.h"
 
 bool PlayerAction::StillOffered(const Game& game) const {
   return tile.GetOwner() == nullptr && game.GetGameState() == GameState::EmptyObtainable &&

@@ -1,11 +1,11 @@
-#include "Actions/PlayerActions/StartAuctionAction.h"
+#include "core/Actions/PlayerActions/StartAuctionAction.h"
 
 #include <memory>
 #include <vector>
 
-#include "Auction.h"
-#include "Game.h"
-#include "Player.h"
+#include "core/Auction.h"
+#include "core/Game.h"
+#include "core/Player.h"
 
 bool StartAuctionAction::DoAction(Game& game) {
   if (!StillOffered(game)) return false;

@@ -2,7 +2,7 @@
 // actual player bidding first; the state stays EmptyObtainable until it ends.
 #pragma once
 
-#include "Actions/PlayerActions/PlayerAction.h"
+#include "core/Actions/PlayerActions/PlayerAction.h"
 
 class StartAuctionAction : public PlayerAction {
  public:

@@ -1,13 +1,13 @@
-#include "Actions/PlayerActions/StartAuctionAction.h"
+#include "core/Actions/PlayerActions/StartAuctionAction.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
-#include "Actions/TestMatch.h"
-#include "Auction.h"
-#include "Tiles/ObtainableTile.h"
+#include "core/Actions/TestMatch.h"
+#include "core/Auction.h"
+#include "core/Tiles/ObtainableTile.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "Actions/TileActions/CardTileAction.h"
+#include "core/Actions/TileActions/CardTileAction.h"
 
-#include "Game.h"
+#include "core/Game.h"
 
 void CardTileAction::DoAction(Game& game, Player& player) { game.OnPlayerGetCard(player, mode); }

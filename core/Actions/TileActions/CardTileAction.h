@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "Actions/TileActions/TileAction.h"
+#include "core/Actions/TileActions/TileAction.h"
 
 class CardTileAction : public TileAction {
  public:

@@ -1,11 +1,11 @@
-#include "Actions/TileActions/EmptyObtainableTileAction.h"
+#include "core/Actions/TileActions/EmptyObtainableTileAction.h"
 
-#include "Actions/PlayerActions/BuyTileAction.h"
-#include "Actions/PlayerActions/InvestAction.h"
-#include "Actions/PlayerActions/StartAuctionAction.h"
-#include "Game.h"
-#include "Player.h"
-#include "Tiles/ObtainableTile.h"
+#include "core/Actions/PlayerActions/BuyTileAction.h"
+#include "core/Actions/PlayerActions/InvestAction.h"
+#include "core/Actions/PlayerActions/StartAuctionAction.h"
+#include "core/Game.h"
+#include "core/Player.h"
+#include "core/Tiles/ObtainableTile.h"
 
 void EmptyObtainableTileAction::DoAction(Game& game, Player& player) {
   PlayerActions choices;

@@ -2,7 +2,7 @@
 // invest) and announces them with onEmptyObtainable, then the state EmptyObtainable.
 #pragma once
 
-#include "Actions/TileActions/TileAction.h"
+#include "core/Actions/TileActions/TileAction.h"
 
 class ObtainableTile;
 

@@ -1,15 +1,15 @@
-#include "Actions/TileActions/EmptyObtainableTileAction.h"
+#include "core/Actions/TileActions/EmptyObtainableTileAction.h"
 
 #include <gtest/gtest.h>
 
 #include <typeindex>
 #include <vector>
 
-#include "Actions/PlayerActions/BuyTileAction.h"
-#include "Actions/PlayerActions/InvestAction.h"
-#include "Actions/PlayerActions/StartAuctionAction.h"
-#include "Actions/TestMatch.h"
-#include "Tiles/ObtainableTile.h"
+#include "core/Actions/PlayerActions/BuyTileAction.h"
+#include "core/Actions/PlayerActions/InvestAction.h"
+#include "core/Actions/PlayerActions/StartAuctionAction.h"
+#include "core/Actions/TestMatch.h"
+#include "core/Tiles/ObtainableTile.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "Actions/TileActions/FreeParkingAction.h"
+#include "core/Actions/TileActions/FreeParkingAction.h"
 
 #include <algorithm>
 
-#include "Actions/Saturate.h"
-#include "Game.h"
-#include "Player.h"
-#include "Tiles/FreeParkingTile.h"
+#include "core/Actions/Saturate.h"
+#include "core/Game.h"
+#include "core/Player.h"
+#include "core/Tiles/FreeParkingTile.h"
 
 namespace {
 constexpr std::int32_t kBothPots = 1;

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Actions/TileActions/TileAction.h"
+#include "core/Actions/TileActions/TileAction.h"
 
 class FreeParkingTile;
 

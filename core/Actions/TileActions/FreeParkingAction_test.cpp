@@ -1,11 +1,11 @@
-#include "Actions/TileActions/FreeParkingAction.h"
+#include "core/Actions/TileActions/FreeParkingAction.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "Actions/TestMatch.h"
-#include "Tiles/FreeParkingTile.h"
+#include "core/Actions/TestMatch.h"
+#include "core/Tiles/FreeParkingTile.h"
 
 namespace {
 

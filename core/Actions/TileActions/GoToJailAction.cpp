@@ -1,8 +1,8 @@
-#include "Actions/TileActions/GoToJailAction.h"
+#include "core/Actions/TileActions/GoToJailAction.h"
 
-#include "Game.h"
-#include "PersistenceHelper.h"
-#include "Player.h"
+#include "core/Game.h"
+#include "core/PersistenceHelper.h"
+#include "core/Player.h"
 
 void GoToJailAction::DoAction(Game& game, Player& player) {
   player.SetJailed(game.GetGameConfig().GetJailLostTurns());

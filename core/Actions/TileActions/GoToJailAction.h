@@ -3,7 +3,7 @@
 // leaves both to its caller.
 #pragma once
 
-#include "Actions/TileActions/TileAction.h"
+#include "core/Actions/TileActions/TileAction.h"
 
 class GoToJailAction : public TileAction {
  public:

@@ -1,8 +1,8 @@
-#include "Actions/TileActions/GoToJailAction.h"
+#include "core/Actions/TileActions/GoToJailAction.h"
 
 #include <gtest/gtest.h>
 
-#include "Actions/TestMatch.h"
+#include "core/Actions/TestMatch.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "Actions/TileActions/NothingHappensAction.h"
+#include "core/Actions/TileActions/NothingHappensAction.h"
 
-#include "Game.h"
-#include "Tiles/BuildingTile.h"
-#include "Tiles/CompanyTile.h"
-#include "Tiles/JailTile.h"
+#include "core/Game.h"
+#include "core/Tiles/BuildingTile.h"
+#include "core/Tiles/CompanyTile.h"
+#include "core/Tiles/JailTile.h"
 
 void NothingHappensAction::DoAction(Game& game, Player&) {
   switch (tile.GetTileType()) {

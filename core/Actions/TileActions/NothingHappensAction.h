@@ -1,7 +1,7 @@
 // A landing without effect: raises the nothing-happens event of the tile's class.
 #pragma once
 
-#include "Actions/TileActions/TileAction.h"
+#include "core/Actions/TileActions/TileAction.h"
 
 class Tile;
 

@@ -2,7 +2,7 @@
 // owner as creditor, raises onPayCompany and marks company travel when the rule is on.
 #pragma once
 
-#include "Actions/TileActions/TileAction.h"
+#include "core/Actions/TileActions/TileAction.h"
 
 class ObtainableTile;
 

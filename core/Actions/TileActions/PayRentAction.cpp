@@ -1,8 +1,8 @@
-#include "Actions/TileActions/PayRentAction.h"
+#include "core/Actions/TileActions/PayRentAction.h"
 
-#include "Game.h"
-#include "Player.h"
-#include "Tiles/ObtainableTile.h"
+#include "core/Game.h"
+#include "core/Player.h"
+#include "core/Tiles/ObtainableTile.h"
 
 void PayRentAction::DoAction(Game& game, Player& player) {
   Player* owner = tile.GetOwner();

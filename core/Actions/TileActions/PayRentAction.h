@@ -2,7 +2,7 @@
 // owner as creditor and raises onPayRent.
 #pragma once
 
-#include "Actions/TileActions/TileAction.h"
+#include "core/Actions/TileActions/TileAction.h"
 
 class ObtainableTile;
 

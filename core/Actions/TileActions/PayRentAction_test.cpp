@@ -1,12 +1,12 @@
-#include "Actions/TileActions/PayRentAction.h"
+#include "core/Actions/TileActions/PayRentAction.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "Actions/TestMatch.h"
-#include "Tiles/BuildingTile.h"
+#include "core/Actions/TestMatch.h"
+#include "core/Tiles/BuildingTile.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "Actions/TileActions/PaySalaryAction.h"
+#include "core/Actions/TileActions/PaySalaryAction.h"
 
 #include <string>
 
-#include "CoreLog.h"
-#include "Game.h"
-#include "Player.h"
+#include "core/CoreLog.h"
+#include "core/Game.h"
+#include "core/Player.h"
 
 void PaySalaryAction::DoAction(Game& game, Player& player) {
   if (!player.IsIA()) {

@@ -1,7 +1,7 @@
 // Passing the start tile: pays the rules' salary and raises onPaySalary.
 #pragma once
 
-#include "Actions/TileActions/TileAction.h"
+#include "core/Actions/TileActions/TileAction.h"
 
 class PaySalaryAction : public TileAction {
  public:

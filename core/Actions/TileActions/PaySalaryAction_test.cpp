@@ -1,13 +1,13 @@
-#include "Actions/TileActions/PaySalaryAction.h"
+#include "core/Actions/TileActions/PaySalaryAction.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "Actions/TestMatch.h"
-#include "Actions/TileActions/PaySalaryLandedAction.h"
-#include "CoreLog.h"
+#include "core/Actions/TestMatch.h"
+#include "core/Actions/TileActions/PaySalaryLandedAction.h"
+#include "core/CoreLog.h"
 
 namespace {
 

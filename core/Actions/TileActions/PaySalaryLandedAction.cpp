@@ -1,8 +1,8 @@
-#include "Actions/TileActions/PaySalaryLandedAction.h"
+#include "core/Actions/TileActions/PaySalaryLandedAction.h"
 
-#include "Actions/Saturate.h"
-#include "Game.h"
-#include "Player.h"
+#include "core/Actions/Saturate.h"
+#include "core/Game.h"
+#include "core/Player.h"
 
 namespace {
 constexpr std::int32_t kScaledLandingSalary = 1;

@@ -1,7 +1,7 @@
 // Stopping on the start tile: pays the landing salary and raises onPaySalaryLanded.
 #pragma once
 
-#include "Actions/TileActions/TileAction.h"
+#include "core/Actions/TileActions/TileAction.h"
 
 class PaySalaryLandedAction : public TileAction {
  public:

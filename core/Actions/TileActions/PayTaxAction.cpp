@@ -1,8 +1,8 @@
-#include "Actions/TileActions/PayTaxAction.h"
+#include "core/Actions/TileActions/PayTaxAction.h"
 
-#include "Game.h"
-#include "Player.h"
-#include "Tiles/TaxTile.h"
+#include "core/Game.h"
+#include "core/Player.h"
+#include "core/Tiles/TaxTile.h"
 
 void PayTaxAction::DoAction(Game& game, Player& player) {
   const std::int32_t tax = tile.GetTax(game);

@@ -2,7 +2,7 @@
 // as creditor and raises onPayTax with minus the tax.
 #pragma once
 
-#include "Actions/TileActions/TileAction.h"
+#include "core/Actions/TileActions/TileAction.h"
 
 class TaxTile;
 

@@ -2,7 +2,7 @@
 // host takes the stake and settles through it.
 #pragma once
 
-#include "Actions/TileActions/TileAction.h"
+#include "core/Actions/TileActions/TileAction.h"
 
 class RouletteAction : public TileAction {
  public:

@@ -1,10 +1,10 @@
-#include "Actions/TileActions/SemaphoreAction.h"
+#include "core/Actions/TileActions/SemaphoreAction.h"
 
 #include <memory>
 
-#include "Game.h"
-#include "Player.h"
-#include "Tiles/TaxTile.h"
+#include "core/Game.h"
+#include "core/Player.h"
+#include "core/Tiles/TaxTile.h"
 
 void SemaphoreAction::DoAction(Game& game, Player& player) {
   game.OnSemaphore(player, std::make_shared<SemaphoreAction>(tile));

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "Actions/TileActions/TileAction.h"
+#include "core/Actions/TileActions/TileAction.h"
 
 class TaxTile;
 

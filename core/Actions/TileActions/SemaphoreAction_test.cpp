@@ -1,11 +1,11 @@
-#include "Actions/TileActions/SemaphoreAction.h"
+#include "core/Actions/TileActions/SemaphoreAction.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "Actions/TestMatch.h"
-#include "Tiles/TaxTile.h"
+#include "core/Actions/TestMatch.h"
+#include "core/Tiles/TaxTile.h"
 
 namespace {
 

@@ -1,14 +1,15 @@
-#include "Event.h"
+#include "base/Event.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
 TEST(Event, CallsSubscribersInSubscriptionOrder) {
-  Event<int> event;
+  base::Event<int> event;
   std::vector<std::string> calls;
   int a = 0, b = 0;
   event.Subscribe(&a, [&](int v) { calls.push_back("a" + std::to_string(v)); });
@@ -19,7 +20,7 @@ TEST(Event, CallsSubscribersInSubscriptionOrder) {
 }
 
 TEST(Event, RaiseRunsOverTheSnapshotTakenAtItsStart) {
-  Event<> event;
+  base::Event<> event;
   int first = 0, late = 0;
   int owner = 0;
   event.Subscribe(&owner, [&] {
@@ -37,9 +38,9 @@ TEST(Event, RaiseRunsOverTheSnapshotTakenAtItsStart) {
 
 TEST(Event, ConnectionDisconnectsWhenDestroyedAndOutlivesTheEvent) {
   int calls = 0;
-  Event<>::Connection survivor;
+  base::Event<>::Connection survivor;
   {
-    Event<> event;
+    base::Event<> event;
     {
       auto scoped = event.Connect([&] { ++calls; });
       EXPECT_TRUE(scoped.Connected());
@@ -55,7 +56,7 @@ TEST(Event, ConnectionDisconnectsWhenDestroyedAndOutlivesTheEvent) {
 }
 
 TEST(Event, OwnerIdentityAnswersIsSubscribedAndClearDropsAll) {
-  Event<const std::string&> event;
+  base::Event<const std::string&> event;
   int owner = 0, other = 0;
   event.Subscribe(&owner, [](const std::string&) {});
   EXPECT_TRUE(event.IsSubscribed(&owner));
@@ -66,6 +67,41 @@ TEST(Event, OwnerIdentityAnswersIsSubscribedAndClearDropsAll) {
   event.Clear();
   EXPECT_FALSE(event.HasSubscribers());
   EXPECT_FALSE(connection.Connected());
+}
+
+// A subscriber that destroys another subscriber's owner mid-raise: the owner's
+// callback must not run on freed memory (ASan reports it if it does).
+TEST(Event, RaiseSkipsSubscribersDisconnectedEarlierInTheSameRaise) {
+  struct Listener {
+    explicit Listener(base::Event<>& event, int& calls)
+        : calls(calls), connection(event.Connect([this] { ++this->calls; })) {}
+    int& calls;
+    base::Event<>::Connection connection;
+  };
+  base::Event<> event;
+  int calls = 0;
+  std::unique_ptr<Listener> victim;
+  auto killer = event.Connect([&] { victim.reset(); });
+  victim = std::make_unique<Listener>(event, calls);
+  event.Raise();
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(event.SubscriberCount(), 1u);
+}
+
+TEST(Event, RaiseStopsCallingClearedSubscribersAndSurvivesTheEventsDestruction) {
+  auto event = std::make_unique<base::Event<>>();
+  int after = 0;
+  event->Subscribe(nullptr, [&] { event.reset(); });
+  event->Subscribe(nullptr, [&] { ++after; });
+  event->Raise();
+  EXPECT_EQ(after, 0) << "the event died, and its subscribers with it";
+
+  base::Event<> cleared;
+  int calls = 0;
+  cleared.Subscribe(nullptr, [&] { cleared.Clear(); });
+  cleared.Subscribe(nullptr, [&] { ++calls; });
+  cleared.Raise();
+  EXPECT_EQ(calls, 0);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace base {
+
 template <typename... Args>
 class Event {
   struct State;
@@ -52,6 +54,11 @@ class Event {
   };
 
   Event() : state_(std::make_shared<State>()) {}
+  // A raise still running holds the state: it must stop calling the subscribers.
+  ~Event() {
+    state_->alive = false;
+    Clear();
+  }
   Event(const Event&) = delete;
   Event& operator=(const Event&) = delete;
 
@@ -70,10 +77,19 @@ class Event {
   bool HasSubscribers() const { return !state_->entries->empty(); }
   std::size_t SubscriberCount() const { return state_->entries->size(); }
 
-  // Calls every subscriber present when the raise starts, in subscription order.
+  // Calls every subscriber present when the raise starts, in subscription order,
+  // skipping those disconnected by an earlier subscriber of the same raise (whose
+  // owner may be gone). The state is held so a subscriber may destroy the event.
   void Raise(Args... args) const {
-    std::shared_ptr<const Entries> snapshot = state_->entries;
-    for (const Entry& entry : *snapshot) entry.callback(args...);
+    std::shared_ptr<State> state = state_;
+    std::shared_ptr<const Entries> snapshot = state->entries;
+    for (const Entry& entry : *snapshot) {
+      if (state->entries != snapshot) {
+        if (!state->alive) return;
+        if (!state->Contains(entry.id)) continue;
+      }
+      entry.callback(args...);
+    }
   }
 
  private:
@@ -88,6 +104,7 @@ class Event {
   struct State {
     std::shared_ptr<const Entries> entries = std::make_shared<const Entries>();
     std::uint64_t nextId = 1;
+    bool alive = true;
 
     std::uint64_t Add(const void* owner, Callback callback) {
       auto next = std::make_shared<Entries>(*entries);
@@ -122,3 +139,5 @@ class Event {
 
   std::shared_ptr<State> state_;
 };
+
+}  // namespace base
