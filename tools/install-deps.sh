@@ -6,7 +6,7 @@ packages=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   libopenal-dev libbullet-dev libbox2d-dev libglm-dev
-  libcurl4-openssl-dev libssl-dev libcpp-httplib-dev ca-certificates
+  libcurl4-openssl-dev libssl-dev libcpp-httplib-dev ca-certificates ccache
 )
 missing=()
 for p in "${packages[@]}"; do
