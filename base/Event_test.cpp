@@ -9,99 +9,99 @@
 namespace {
 
 TEST(Event, CallsSubscribersInSubscriptionOrder) {
-  base::Event<int> event;
-  std::vector<std::string> calls;
-  int a = 0, b = 0;
-  event.Subscribe(&a, [&](int v) { calls.push_back("a" + std::to_string(v)); });
-  auto connection = event.Connect([&](int v) { calls.push_back("c" + std::to_string(v)); });
-  event.Subscribe(&b, [&](int v) { calls.push_back("b" + std::to_string(v)); });
-  event.Raise(7);
-  EXPECT_EQ(calls, (std::vector<std::string>{"a7", "c7", "b7"}));
+    base::Event<int> event;
+    std::vector<std::string> calls;
+    int a = 0, b = 0;
+    event.Subscribe(&a, [&](int v) { calls.push_back("a" + std::to_string(v)); });
+    auto connection = event.Connect([&](int v) { calls.push_back("c" + std::to_string(v)); });
+    event.Subscribe(&b, [&](int v) { calls.push_back("b" + std::to_string(v)); });
+    event.Raise(7);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a7", "c7", "b7"}));
 }
 
 TEST(Event, RaiseRunsOverTheSnapshotTakenAtItsStart) {
-  base::Event<> event;
-  int first = 0, late = 0;
-  int owner = 0;
-  event.Subscribe(&owner, [&] {
-    ++first;
-    event.Unsubscribe(&owner);
-    event.Subscribe(&late, [&] { ++late; });
-  });
-  event.Raise();
-  EXPECT_EQ(first, 1);
-  EXPECT_EQ(late, 0) << "a subscriber added during a raise waits for the next raise";
-  event.Raise();
-  EXPECT_EQ(first, 1);
-  EXPECT_EQ(late, 1);
+    base::Event<> event;
+    int first = 0, late = 0;
+    int owner = 0;
+    event.Subscribe(&owner, [&] {
+        ++first;
+        event.Unsubscribe(&owner);
+        event.Subscribe(&late, [&] { ++late; });
+    });
+    event.Raise();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(late, 0) << "a subscriber added during a raise waits for the next raise";
+    event.Raise();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(late, 1);
 }
 
 TEST(Event, ConnectionDisconnectsWhenDestroyedAndOutlivesTheEvent) {
-  int calls = 0;
-  base::Event<>::Connection survivor;
-  {
-    base::Event<> event;
+    int calls = 0;
+    base::Event<>::Connection survivor;
     {
-      auto scoped = event.Connect([&] { ++calls; });
-      EXPECT_TRUE(scoped.Connected());
-      event.Raise();
+        base::Event<> event;
+        {
+            auto scoped = event.Connect([&] { ++calls; });
+            EXPECT_TRUE(scoped.Connected());
+            event.Raise();
+        }
+        event.Raise();
+        EXPECT_FALSE(event.HasSubscribers());
+        survivor = event.Connect([&] { ++calls; });
     }
-    event.Raise();
-    EXPECT_FALSE(event.HasSubscribers());
-    survivor = event.Connect([&] { ++calls; });
-  }
-  EXPECT_EQ(calls, 1);
-  EXPECT_FALSE(survivor.Connected());
-  survivor.Reset();  // the event is gone: nothing to touch
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(survivor.Connected());
+    survivor.Reset(); // the event is gone: nothing to touch
 }
 
 TEST(Event, OwnerIdentityAnswersIsSubscribedAndClearDropsAll) {
-  base::Event<const std::string&> event;
-  int owner = 0, other = 0;
-  event.Subscribe(&owner, [](const std::string&) {});
-  EXPECT_TRUE(event.IsSubscribed(&owner));
-  EXPECT_FALSE(event.IsSubscribed(&other));
-  EXPECT_FALSE(event.IsSubscribed(nullptr)) << "anonymous connections have no identity";
-  auto connection = event.Connect([](const std::string&) {});
-  EXPECT_EQ(event.SubscriberCount(), 2u);
-  event.Clear();
-  EXPECT_FALSE(event.HasSubscribers());
-  EXPECT_FALSE(connection.Connected());
+    base::Event<const std::string&> event;
+    int owner = 0, other = 0;
+    event.Subscribe(&owner, [](const std::string&) {});
+    EXPECT_TRUE(event.IsSubscribed(&owner));
+    EXPECT_FALSE(event.IsSubscribed(&other));
+    EXPECT_FALSE(event.IsSubscribed(nullptr)) << "anonymous connections have no identity";
+    auto connection = event.Connect([](const std::string&) {});
+    EXPECT_EQ(event.SubscriberCount(), 2u);
+    event.Clear();
+    EXPECT_FALSE(event.HasSubscribers());
+    EXPECT_FALSE(connection.Connected());
 }
 
 // A subscriber that destroys another subscriber's owner mid-raise: the owner's
 // callback must not run on freed memory (ASan reports it if it does).
 TEST(Event, RaiseSkipsSubscribersDisconnectedEarlierInTheSameRaise) {
-  struct Listener {
-    explicit Listener(base::Event<>& event, int& calls)
-        : calls(calls), connection(event.Connect([this] { ++this->calls; })) {}
-    int& calls;
-    base::Event<>::Connection connection;
-  };
-  base::Event<> event;
-  int calls = 0;
-  std::unique_ptr<Listener> victim;
-  auto killer = event.Connect([&] { victim.reset(); });
-  victim = std::make_unique<Listener>(event, calls);
-  event.Raise();
-  EXPECT_EQ(calls, 0);
-  EXPECT_EQ(event.SubscriberCount(), 1u);
+    struct Listener {
+        explicit Listener(base::Event<>& event, int& calls)
+            : calls(calls), connection(event.Connect([this] { ++this->calls; })) {}
+        int& calls;
+        base::Event<>::Connection connection;
+    };
+    base::Event<> event;
+    int calls = 0;
+    std::unique_ptr<Listener> victim;
+    auto killer = event.Connect([&] { victim.reset(); });
+    victim = std::make_unique<Listener>(event, calls);
+    event.Raise();
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(event.SubscriberCount(), 1u);
 }
 
 TEST(Event, RaiseStopsCallingClearedSubscribersAndSurvivesTheEventsDestruction) {
-  auto event = std::make_unique<base::Event<>>();
-  int after = 0;
-  event->Subscribe(nullptr, [&] { event.reset(); });
-  event->Subscribe(nullptr, [&] { ++after; });
-  event->Raise();
-  EXPECT_EQ(after, 0) << "the event died, and its subscribers with it";
+    auto event = std::make_unique<base::Event<>>();
+    int after = 0;
+    event->Subscribe(nullptr, [&] { event.reset(); });
+    event->Subscribe(nullptr, [&] { ++after; });
+    event->Raise();
+    EXPECT_EQ(after, 0) << "the event died, and its subscribers with it";
 
-  base::Event<> cleared;
-  int calls = 0;
-  cleared.Subscribe(nullptr, [&] { cleared.Clear(); });
-  cleared.Subscribe(nullptr, [&] { ++calls; });
-  cleared.Raise();
-  EXPECT_EQ(calls, 0);
+    base::Event<> cleared;
+    int calls = 0;
+    cleared.Subscribe(nullptr, [&] { cleared.Clear(); });
+    cleared.Subscribe(nullptr, [&] { ++calls; });
+    cleared.Raise();
+    EXPECT_EQ(calls, 0);
 }
 
-}  // namespace
+} // namespace
