@@ -10,7 +10,14 @@
 namespace engine {
 
 // Throws std::runtime_error naming the file and the cause; the target is
-// then untouched and no temporary file is left behind.
+// then untouched and no temporary file is left behind. Something other than
+// a regular file in the target's place (a folder, a FIFO, a device, or a link
+// to one) is never replaced.
 void WriteFileAtomically(const std::filesystem::path& target, std::string_view content, mode_t mode);
+
+// Removes the temporary files that writes of the target cut short (a killed
+// process) left beside it. Only regular files named as this writer names them
+// are removed; failures are ignored.
+void RemoveLeftoverTemporaryFiles(const std::filesystem::path& target);
 
 } // namespace engine

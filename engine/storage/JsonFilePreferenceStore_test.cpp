@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -20,11 +21,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// What a test reads back, with room for the files over the store's own cap.
+std::optional<std::string> Contents(const fs::path& file) { return ReadFileText(file, 4 * kSmallFileMaxBytes).text; }
+
 class JsonFilePreferenceStoreTest : public ::testing::Test {
 protected:
     fs::path File() const { return folder_.Path() / "prefs.json"; }
 
-    void WriteFile(const fs::path& file, const std::string& text) const { std::ofstream(file, std::ios::binary) << text; }
+    void WriteFile(const fs::path& file, const std::string& text) const {
+        std::ofstream(file, std::ios::binary) << text;
+    }
 
     std::vector<fs::path> FolderEntries() const {
         std::vector<fs::path> entries;
@@ -58,7 +64,7 @@ TEST_F(JsonFilePreferenceStoreTest, EveryTypeSurvivesASaveAndAReload) {
     EXPECT_EQ(reloaded.GetInt("Whole"), 0);
     EXPECT_EQ(reloaded.GetFloat("BGMVolume"), 0.0f);
     // The file is a plain JSON object a person can read.
-    const nlohmann::json document = nlohmann::json::parse(*ReadFileText(File()));
+    const nlohmann::json document = nlohmann::json::parse(*Contents(File()));
     EXPECT_EQ(document.at("PlayerTranslateSpeed").dump(), "0.1");
 }
 
@@ -122,7 +128,7 @@ TEST_F(JsonFilePreferenceStoreTest, AWriteThatFailsBeforeTheRenameLeavesTheOldFi
 
     EXPECT_FALSE(saved);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Preferences not saved"));
-    EXPECT_EQ(ReadFileText(File()), oldText);
+    EXPECT_EQ(Contents(File()), oldText);
     EXPECT_EQ(FolderEntries(), std::vector<fs::path>{File()}) << "no temporary file is left behind";
     // A later save that succeeds writes the new value.
     EXPECT_TRUE(store.Save());
@@ -151,6 +157,8 @@ TEST_F(JsonFilePreferenceStoreTest, ACorruptFileIsKeptAsideReportedOnceAndTheSto
         {"a nested object", R"({"BGMVolume": {"on": 1}})"},
         {"an int out of range", R"({"MatchDuration": 4294967296})"},
         {"a float out of range", R"({"PlayerTranslateSpeed": 1e300})"},
+        {"a number past what JSON readers hold", R"({"PlayerTranslateSpeed": 1e400})"},
+        {"a file over the size cap", R"({"PlayerName": ")" + std::string(1024 * 1024, 'x') + R"("})"},
     };
     for (const CorruptCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -168,12 +176,104 @@ TEST_F(JsonFilePreferenceStoreTest, ACorruptFileIsKeptAsideReportedOnceAndTheSto
         for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) entries.push_back(entry.path());
         ASSERT_EQ(entries.size(), 1u);
         EXPECT_EQ(entries[0].filename().string().rfind("prefs.json.corrupt-", 0), 0u) << entries[0];
-        EXPECT_EQ(ReadFileText(entries[0]), c.text) << "the corrupt file is kept as it was";
+        EXPECT_EQ(Contents(entries[0]), c.text) << "the corrupt file is kept as it was";
 
         store.SetInt("BGMVolume", 1);
         EXPECT_TRUE(store.Save());
         EXPECT_EQ(JsonFilePreferenceStore(file).GetInt("BGMVolume"), 1);
     }
+}
+
+TEST_F(JsonFilePreferenceStoreTest, ABrokenFileIsReportedByBytePositionWithoutQuotingItsContent) {
+    const CorruptCase cases[] = {
+        {"an unterminated text", R"({"Token": "s3cr3t-token)"},
+        {"a bare word", R"({"Token": s3cr3t})"},
+    };
+    for (const CorruptCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryFolder folder;
+        const fs::path file = folder.Path() / "prefs.json";
+        std::ofstream(file, std::ios::binary) << c.text;
+
+        LogCapture log;
+        JsonFilePreferenceStore store(file);
+        ASSERT_EQ(log.Count(LogLevel::Error), 1);
+        const std::string line = log.Lines().at(0).message;
+        EXPECT_EQ(line.find("s3cr3t"), std::string::npos) << line;
+        EXPECT_NE(line.find("at byte "), std::string::npos) << line;
+    }
+}
+
+TEST_F(JsonFilePreferenceStoreTest, AnEntryThatIsNotARegularFileIsReportedOnceAndLeftInPlace) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        fs::file_type type;
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }, fs::file_type::directory},
+        {"a FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, fs::file_type::fifo},
+        {"a link to an endless device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); },
+         fs::file_type::character},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryFolder folder;
+        const fs::path file = folder.Path() / "prefs.json";
+        c.make(file);
+
+        LogCapture log;
+        {
+            JsonFilePreferenceStore store(file);
+            EXPECT_TRUE(store.AllValues().empty());
+            EXPECT_EQ(log.Count(LogLevel::Error), 1);
+            EXPECT_TRUE(log.Contains(LogLevel::Error, file.string() + " is unreadable (not a regular file)"));
+            store.SetInt("BGMVolume", 1);
+            EXPECT_FALSE(store.Save()) << "a save does not replace what the user put there";
+        }
+        EXPECT_EQ(fs::status(file).type(), c.type);
+        std::vector<fs::path> entries;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder.Path())) entries.push_back(entry.path());
+        EXPECT_EQ(entries, std::vector<fs::path>{file}) << "nothing is moved aside or left behind";
+    }
+}
+
+TEST_F(JsonFilePreferenceStoreTest, AnInvalidUtf8TextIsSavedWithReplacementCharactersAndTheOtherKeysSurvive) {
+    {
+        JsonFilePreferenceStore store(File());
+        store.SetInt("BGMVolume", 3);
+        store.SetString("PlayerName", "Jos\xC3");
+        store.SetString("Cut\xE2\x82Key", "value");
+        ASSERT_TRUE(store.Save());
+        store.SetInt("SFXVolume", 2);
+        ASSERT_TRUE(store.Save()) << "later saves keep working";
+    }
+    JsonFilePreferenceStore reloaded(File());
+    EXPECT_EQ(reloaded.GetInt("BGMVolume"), 3);
+    EXPECT_EQ(reloaded.GetInt("SFXVolume"), 2);
+    EXPECT_EQ(reloaded.GetString("PlayerName"), "Jos\xEF\xBF\xBD");
+    EXPECT_EQ(reloaded.GetString("Cut\xEF\xBF\xBDKey"), "value");
+}
+
+TEST_F(JsonFilePreferenceStoreTest, TemporaryFilesOfAnInterruptedSaveAreRemovedWhenTheStoreOpens) {
+    WriteFile(File(), R"({"SFXVolume": 1})");
+    for (const char* leftover : {"prefs.json.tmp-Ab12Cd", "prefs.json.tmp-000000"})
+        WriteFile(folder_.Path() / leftover, R"({"SFXVolume": 2, "half-writ)");
+    const std::vector<fs::path> kept = {folder_.Path() / "device-id.tmp-Ab12Cd",
+                                        folder_.Path() / "prefs.json.tmp-short",
+                                        folder_.Path() / "prefs.json.tmp-Ab12Cd.mine", folder_.Path() / "notes.txt"};
+    for (const fs::path& file : kept) WriteFile(file, "the user's");
+    fs::create_directory(folder_.Path() / "prefs.json.tmp-Folder");
+
+    JsonFilePreferenceStore store(File());
+    EXPECT_EQ(store.GetInt("SFXVolume"), 1);
+    std::vector<fs::path> expected = kept;
+    expected.push_back(File());
+    expected.push_back(folder_.Path() / "prefs.json.tmp-Folder");
+    std::vector<fs::path> entries = FolderEntries();
+    std::sort(entries.begin(), entries.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(entries, expected);
 }
 
 TEST_F(JsonFilePreferenceStoreTest, ASecondCorruptFileDoesNotOverwriteTheFirstKeptAside) {
@@ -182,7 +282,7 @@ TEST_F(JsonFilePreferenceStoreTest, ASecondCorruptFileDoesNotOverwriteTheFirstKe
         JsonFilePreferenceStore store(File());
     }
     std::vector<std::string> kept;
-    for (const fs::path& entry : FolderEntries()) kept.push_back(*ReadFileText(entry));
+    for (const fs::path& entry : FolderEntries()) kept.push_back(*Contents(entry));
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(kept, (std::vector<std::string>{"first broken", "second broken"}));
 }

@@ -17,6 +17,17 @@ void RefuseEscape(std::string_view resource) {
             throw ResourceError("resource path \"" + std::string(resource) + "\" leaves the assets folder");
 }
 
+// Whether the file, once every link is followed, lies inside the folder.
+bool ResolvesInside(const std::filesystem::path& file, const std::filesystem::path& folder) {
+    std::error_code error;
+    const std::filesystem::path resolvedFile = std::filesystem::canonical(file, error);
+    if (error) return false;
+    const std::filesystem::path resolvedFolder = std::filesystem::canonical(folder, error);
+    if (error) return false;
+    const std::filesystem::path relative = resolvedFile.lexically_relative(resolvedFolder);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
 std::filesystem::path ExecutableFolder() {
     std::error_code error;
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -44,23 +55,27 @@ std::optional<std::filesystem::path> Resources::Find(std::string_view resource) 
     std::error_code error;
     for (std::string_view extension : kExtensions) {
         std::filesystem::path file = folder_ / (std::string(resource) + std::string(extension));
-        if (std::filesystem::is_regular_file(file, error)) return file;
+        if (!std::filesystem::is_regular_file(file, error)) continue;
+        if (!ResolvesInside(file, folder_))
+            throw ResourceError("resource path \"" + std::string(resource) + "\" leads out of the assets folder");
+        return file;
     }
     return std::nullopt;
 }
 
 std::filesystem::path Resources::Require(std::string_view resource) const {
     std::optional<std::filesystem::path> file = Find(resource);
-    if (!file)
-        throw ResourceError("resource \"" + std::string(resource) + "\" not found in " + folder_.string());
+    if (!file) throw ResourceError("resource \"" + std::string(resource) + "\" not found in " + folder_.string());
     return *file;
 }
 
 std::string Resources::ReadText(std::string_view resource) const {
     const std::filesystem::path file = Require(resource);
-    std::optional<std::string> text = ReadFileText(file);
-    if (!text) throw ResourceError("resource \"" + std::string(resource) + "\" cannot be read from " + file.string());
-    return std::move(*text);
+    FileText read = ReadFileText(file, kMaxTextBytes);
+    if (!read.text)
+        throw ResourceError("resource \"" + std::string(resource) + "\" cannot be read from " + file.string() + " (" +
+                            DescribeFileTextError(read.error, kMaxTextBytes) + ")");
+    return std::move(*read.text);
 }
 
 } // namespace engine

@@ -1,8 +1,10 @@
 #pragma once
 // Built-in resources by path without extension ("Board/Board",
 // "Board/GameConfig", "VersionData", sounds, pictures), read from the assets
-// folder. A path that is absolute or climbs out of the folder is refused.
+// folder. A path that is absolute or climbs out of the folder, by "..", or
+// by a link that resolves outside it, is refused.
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -20,6 +22,8 @@ class Resources {
 public:
     // The extensions tried, in order, after the resource path.
     static constexpr std::string_view kExtensions[] = {".json", ".txt", ".png", ".wav"};
+    // The largest file ReadText reads.
+    static constexpr std::size_t kMaxTextBytes = 16 * 1024 * 1024;
 
     explicit Resources(std::filesystem::path assetsFolder);
 

@@ -56,6 +56,26 @@ TEST_F(ResourcesTest, APathOutsideTheAssetsFolderIsRefused) {
     fs::remove(folder_.Path().parent_path() / "outside.json");
 }
 
+TEST_F(ResourcesTest, ALinkThatLeadsOutOfTheAssetsFolderIsRefused) {
+    TemporaryFolder outside;
+    std::ofstream(outside.Path() / "secret.json") << "secret";
+    fs::create_symlink(outside.Path() / "secret.json", folder_.Path() / "Leak.json");
+    fs::create_symlink(outside.Path(), folder_.Path() / "Linked");
+    fs::create_symlink("../" + outside.Path().filename().string() + "/secret.json", folder_.Path() / "Relative.json");
+    for (const char* path : {"Leak", "Linked/secret", "Relative"}) {
+        SCOPED_TRACE(path);
+        EXPECT_THROW(resources_.Find(path), ResourceError);
+        EXPECT_THROW(resources_.ReadText(path), ResourceError);
+    }
+}
+
+TEST_F(ResourcesTest, ALinkThatStaysInsideTheAssetsFolderIsRead) {
+    fs::create_symlink("Board/Board.json", folder_.Path() / "Alias.json");
+    fs::create_directory_symlink("Board", folder_.Path() / "Tiles");
+    EXPECT_EQ(resources_.ReadText("Alias"), R"({"tiles": []})");
+    EXPECT_EQ(resources_.ReadText("Tiles/Board"), R"({"tiles": []})");
+}
+
 TEST(ResourcesDefault, TheShippedAssetsFolderExists) {
     EXPECT_TRUE(fs::is_directory(Resources::DefaultAssetsFolder())) << Resources::DefaultAssetsFolder();
 }
