@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   libopenal-dev libbullet-dev libbox2d-dev libglm-dev
   libcurl4-openssl-dev libssl-dev libcpp-httplib-dev ca-certificates ccache
+  libsecret-1-dev
 )
 missing=()
 for p in "${packages[@]}"; do
