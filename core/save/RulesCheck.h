@@ -6,7 +6,7 @@
 class GameConfig;
 
 class RulesCheck {
- public:
-  // Throws DocumentError for the first rule that cannot be read.
-  static void Verify(const GameConfig& rules);
+public:
+    // Throws DocumentError for the first rule that cannot be read.
+    static void Verify(const GameConfig& rules);
 };
