@@ -7,9 +7,9 @@
 #include "core/Auction.h"
 #include "core/Cards/Card.h"
 #include "core/Player.h"
+#include "core/Saturate.h"
 #include "core/SeededRandom.h"
 #include "core/Tiles/Tile.h"
-#include "core/Utils.h"
 
 Game::Game(Players players, nlohmann::ordered_json json, GameConfig config, GameHost& host,
            std::unique_ptr<RandomSource> random)
@@ -44,9 +44,13 @@ Player& Game::GetActualPlayer() const { return *players[static_cast<std::size_t>
 
 Tile* Game::GetActualPlayerPosition() const { return GetActualPlayer().GetPosition(); }
 
-void Game::AddBankPayed(std::int32_t amount) { bankPayed = Utils::Clamp32(static_cast<std::int64_t>(bankPayed) + amount); }
+void Game::AddBankPayed(std::int32_t amount) {
+  bankPayed = SaturateToInt32(static_cast<std::int64_t>(bankPayed) + amount);
+}
 
-void Game::AddTaxPayed(std::int32_t amount) { taxesPayed = Utils::Clamp32(static_cast<std::int64_t>(taxesPayed) + amount); }
+void Game::AddTaxPayed(std::int32_t amount) {
+  taxesPayed = SaturateToInt32(static_cast<std::int64_t>(taxesPayed) + amount);
+}
 
 std::int32_t Game::GetIAPlayers() const {
   return static_cast<std::int32_t>(

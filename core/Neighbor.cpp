@@ -4,6 +4,7 @@
 
 #include "core/Game.h"
 #include "core/Player.h"
+#include "core/Saturate.h"
 #include "core/Tiles/BuildingTile.h"
 #include "core/Utils.h"
 
@@ -73,11 +74,11 @@ bool Neighbor::Build(Game& game, Player& player, Constructions& constructions, s
   std::int64_t total = 0;
   for (Tile* tile : tiles) {
     BuildingTile& street = *tile->AsBuilding();
-    std::int32_t add = Utils::Clamp32(static_cast<std::int64_t>(constructions[tile]) - street.GetAmountBuilt());
+    std::int32_t add = SaturateToInt32(static_cast<std::int64_t>(constructions[tile]) - street.GetAmountBuilt());
     constructions[tile] = add;
     if (add <= 0) continue;
     street.SetAmountBuilt(street.GetAmountBuilt() + add);
-    total = Utils::Clamp32(total + static_cast<std::int64_t>(add) * street.GetPricePerBuild());
+    total = SaturateToInt32(total + static_cast<std::int64_t>(add) * street.GetPricePerBuild());
     if (!player.IsIA()) game.AddHousesBuilded(add);
   }
   const auto charge = static_cast<std::int32_t>(total);

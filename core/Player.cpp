@@ -9,8 +9,8 @@
 #include "core/Investment.h"
 #include "core/Neighbor.h"
 #include "core/PersistenceHelper.h"
+#include "core/Saturate.h"
 #include "core/Tiles/ObtainableTile.h"
-#include "core/Utils.h"
 
 Player::Player(std::string name, std::int32_t cash, std::int32_t colorType)
     : cash(cash), name(std::move(name)), colorType(colorType) {
@@ -81,7 +81,7 @@ void Player::SetCanUseTrickDices(bool value) { canUseTrickDices = value; }
 const std::string& Player::GetName() const { return name; }
 
 void Player::AddCash(std::int32_t amount) {
-  cash = Utils::Clamp32(static_cast<std::int64_t>(cash) + amount);
+  cash = SaturateToInt32(static_cast<std::int64_t>(cash) + amount);
   if (cash < 0) Game::OnPlayerHasNegativeCash(*this);
 }
 

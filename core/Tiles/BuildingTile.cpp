@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "core/Actions/Saturate.h"
 #include "core/Actions/TileActions/PayRentAction.h"
 #include "core/DocumentReader.h"
 #include "core/Game.h"
 #include "core/Neighbor.h"
 #include "core/PersistenceHelper.h"
 #include "core/Player.h"
+#include "core/Saturate.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "core/Tiles/CompanyTile.h"
 
-#include "core/Actions/Saturate.h"
 #include "core/Actions/TileActions/PayCompanyAction.h"
 #include "core/DocumentReader.h"
 #include "core/Game.h"
 #include "core/Neighbor.h"
 #include "core/PersistenceHelper.h"
+#include "core/Saturate.h"
 
 namespace {
 constexpr std::int32_t kRentByCompaniesHeld = 1;

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "core/Actions/Saturate.h"
 #include "core/Actions/TileActions/PayTaxAction.h"
 #include "core/Actions/TileActions/SemaphoreAction.h"
 #include "core/DocumentReader.h"
 #include "core/Game.h"
 #include "core/PersistenceHelper.h"
 #include "core/Player.h"
+#include "core/Saturate.h"
 #include "core/Tiles/BuildingTile.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "core/Actions/CardActions/CashForInvestmentCardAction.h"
 
-#include "core/Actions/Saturate.h"
 #include "core/Game.h"
 #include "core/Player.h"
+#include "core/Saturate.h"
 
 void CashForInvestmentCardAction::DoAction(Game& game, Player& player) {
   const auto count = static_cast<std::int64_t>(player.GetOwnedInvestments().size());

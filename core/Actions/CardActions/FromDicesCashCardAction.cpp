@@ -1,8 +1,8 @@
 #include "core/Actions/CardActions/FromDicesCashCardAction.h"
 
-#include "core/Actions/Saturate.h"
 #include "core/Game.h"
 #include "core/Player.h"
+#include "core/Saturate.h"
 
 void FromDicesCashCardAction::DoAction(Game& game, Player& player) {
   const bool odd = game.GetActualDices() % 2 != 0;

@@ -1,8 +1,8 @@
 #include "core/Actions/CardActions/FromPlayersCashCardAction.h"
 
-#include "core/Actions/Saturate.h"
 #include "core/Game.h"
 #include "core/Player.h"
+#include "core/Saturate.h"
 
 void FromPlayersCashCardAction::DoAction(Game& game, Player& player) {
   std::int64_t payers = 0;

@@ -3,10 +3,10 @@
 #include <memory>
 #include <utility>
 
-#include "core/Actions/Saturate.h"
 #include "core/Game.h"
 #include "core/Investment.h"
 #include "core/Player.h"
+#include "core/Saturate.h"
 #include "core/Tiles/ObtainableTile.h"
 
 void PayHalfNextInvestmentCardAction::SelectTile(ObtainableTile& chosen) {

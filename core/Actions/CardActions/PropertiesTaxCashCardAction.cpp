@@ -1,8 +1,8 @@
 #include "core/Actions/CardActions/PropertiesTaxCashCardAction.h"
 
-#include "core/Actions/Saturate.h"
 #include "core/Game.h"
 #include "core/Player.h"
+#include "core/Saturate.h"
 #include "core/Tiles/BuildingTile.h"
 
 void PropertiesTaxCashCardAction::DoAction(Game& game, Player& player) {

@@ -1,8 +1,8 @@
 #include "core/Actions/CardActions/RouletteResultAction.h"
 
-#include "core/Actions/Saturate.h"
 #include "core/Game.h"
 #include "core/Player.h"
+#include "core/Saturate.h"
 
 bool RouletteResultAction::CanBidAmount(std::int32_t amount) const {
   const GameConfig& config = game.GetGameConfig();

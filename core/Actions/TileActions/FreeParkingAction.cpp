@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "core/Actions/Saturate.h"
 #include "core/Game.h"
 #include "core/Player.h"
+#include "core/Saturate.h"
 #include "core/Tiles/FreeParkingTile.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "core/Actions/TileActions/PaySalaryLandedAction.h"
 
-#include "core/Actions/Saturate.h"
 #include "core/Game.h"
 #include "core/Player.h"
+#include "core/Saturate.h"
 
 namespace {
 constexpr std::int32_t kScaledLandingSalary = 1;
