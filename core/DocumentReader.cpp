@@ -16,7 +16,12 @@ std::string WithoutQuotes(std::string text) {
   return text;
 }
 
-std::string TypeName(const DocumentReader::Json& value) { return value.type_name(); }
+// What a message shows of an unexpected value: an array or object by its type
+// only (it may be huge), anything else with its printed text.
+std::string Described(const DocumentReader::Json& value) {
+  if (value.is_structured()) return value.type_name();
+  return std::string(value.type_name()) + " " + value.dump();
+}
 
 // Reads a JSON number as a 32-bit integer: integral values exactly, clamped;
 // non-integral ones truncated toward zero, clamped.
@@ -86,8 +91,16 @@ std::string DocumentReader::Path() const {
 }
 
 DocumentReader::Json DocumentReader::Parse(const std::string& document, std::string_view text) {
+  // The callback sees each array or object open at the depth of its parent.
+  const auto refuseDeepNesting = [&document](int depth, Json::parse_event_t event, Json&) {
+    const bool opens = event == Json::parse_event_t::array_start || event == Json::parse_event_t::object_start;
+    if (opens && depth >= kMaxDepth) {
+      throw DocumentError(document + ": nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    }
+    return true;
+  };
   try {
-    return Json::parse(text.begin(), text.end());
+    return Json::parse(text.begin(), text.end(), refuseDeepNesting);
   } catch (const Json::exception& error) {  // syntax errors and numbers beyond a double
     throw DocumentError(document + ": not valid JSON: " + error.what());
   }
@@ -187,5 +200,5 @@ void DocumentReader::Fail(const std::string& message) const {
 }
 
 void DocumentReader::FailType(std::string_view expected) const {
-  Fail("expected " + std::string(expected) + ", found " + TypeName(*value_) + " " + value_->dump());
+  Fail("expected " + std::string(expected) + ", found " + Described(*value_));
 }

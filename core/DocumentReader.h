@@ -1,7 +1,8 @@
 // A checked, read-only view of one value inside a named JSON document (board,
 // rules, saved match). Every read checks presence, type and range and throws
 // DocumentError naming the document, the key path and the element; nothing is
-// ever read through an unchecked operator[] or an unchecked index.
+// ever read through an unchecked operator[] or an unchecked index. A message
+// names an unexpected array or object by its type only, never its content.
 //
 // Reading rules of the documents:
 //   - numbers: an integral JSON number is read exactly (64-bit, then clamped
@@ -35,7 +36,12 @@ class DocumentReader {
   // A view of the whole document; `document` names it in error messages.
   DocumentReader(std::string document, const Json& root);
 
-  // Parses text into a document; a syntax error throws DocumentError.
+  // Arrays and objects nested deeper than this are refused when parsing, so
+  // no later recursive walk (copy, print, compare) can run out of stack.
+  static constexpr int kMaxDepth = 64;
+
+  // Parses text into a document; a syntax error or nesting deeper than
+  // kMaxDepth throws DocumentError.
   static Json Parse(const std::string& document, std::string_view text);
   // Reads and parses a file; an unreadable file throws DocumentError.
   static Json ParseFile(const std::string& document, const std::string& path);

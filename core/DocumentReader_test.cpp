@@ -80,8 +80,9 @@ TEST(DocumentReader, ErrorsNameDocumentPathAndElement) {
       {[&] { tiles.At(3).Int("price"); }, "board: tiles[3]: expected an object, found number 3"},
       {[&] { tiles.At(4); }, "board: tiles: index 4 out of range (size 4)"},
       {[&] { board.At("cards"); }, "board: (root): missing key \"cards\""},
-      {[&] { board.At("tiles").At("x"); }, "board: tiles: expected an object, found array [{\"id\":\"a\"},{\"id\":\"tile02\",\"rents\":[1,\"x\"]},{\"id\":5},3]"},
-      {[&] { tiles.At(0).Size(); }, "board: tiles[0] (\"a\"): expected an array, found object {\"id\":\"a\"}"},
+      // An array or object is named by its type only: it may be the whole document.
+      {[&] { board.At("tiles").At("x"); }, "board: tiles: expected an object, found array"},
+      {[&] { tiles.At(0).Size(); }, "board: tiles[0] (\"a\"): expected an array, found object"},
   };
   for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.read), c.message);
 }
@@ -110,6 +111,41 @@ TEST(DocumentReader, LooksUpCrossReferences) {
             "board: tiles[1]: unknown tile id \"zz\"");
 }
 
+std::string Nested(int depth, const std::string& open, const std::string& inner, const std::string& close) {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += open;
+  text += inner;
+  for (int i = 0; i < depth; ++i) text += close;
+  return text;
+}
+
+TEST(DocumentReader, RefusesNestingDeeperThanTheBoundBeforeItCanExhaustTheStack) {
+  const int bound = DocumentReader::kMaxDepth;
+  const std::string refused[] = {
+      std::string(100000, '['),
+      Nested(100000, "[", "", "]"),
+      Nested(bound + 1, "[", "", "]"),
+      Nested(bound + 1, "{\"a\":", "1", "}"),
+      Nested(bound / 2 + 1, "[{\"k\":", "0", "}]"),
+      "{\"tiles\": [" + Nested(bound, "[", "", "]") + "]}",
+  };
+  for (const std::string& text : refused) {
+    for (const char* document : {"board", "rules", "saved match"}) {
+      EXPECT_EQ(ErrorOf([&] { DocumentReader::Parse(document, text); }),
+                std::string(document) + ": nested deeper than 64 levels")
+          << text.substr(0, 80);
+    }
+  }
+  const std::string accepted[] = {
+      Nested(bound, "[", "", "]"),
+      Nested(bound, "{\"a\":", "1", "}"),
+      "[\"" + std::string(100000, '[') + "\"]",  // brackets inside a text are not nesting
+  };
+  for (const std::string& text : accepted) {
+    EXPECT_NO_THROW(DocumentReader::Parse("board", text)) << text.substr(0, 80);
+  }
+}
+
 TEST(DocumentReader, ParsesTextAndFilesWithOrderKept) {
   Json doc = DocumentReader::Parse("rules", R"({"z": 1, "a": 2})");
   EXPECT_EQ(doc.begin().key(), "z");
@@ -126,6 +162,13 @@ TEST(DocumentReader, ParsesTextAndFilesWithOrderKept) {
   EXPECT_EQ(fromFile.begin().key(), "b");
   std::remove(path.c_str());
   EXPECT_EQ(ErrorOf([&] { DocumentReader::ParseFile("board", path); }), "board: cannot open \"" + path + "\"");
+
+  {
+    std::ofstream file(path);
+    file << std::string(100000, '[');
+  }
+  EXPECT_EQ(ErrorOf([&] { DocumentReader::ParseFile("saved match", path); }), "saved match: nested deeper than 64 levels");
+  std::remove(path.c_str());
 }
 
 }  // namespace
