@@ -1,6 +1,8 @@
 #pragma once
 // Information, warning and error lines for the whole program. Every line goes
 // to stderr and to each LogSink that is attached (tests attach a LogCapture).
+// Control bytes (below 0x20, and 0x7f) are written as "\xNN", so no logged
+// text can break a line, forge another one or drive the terminal.
 // Safe to call from any thread.
 
 #include <string_view>

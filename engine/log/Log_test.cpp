@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -35,6 +36,31 @@ TEST(LogCapture, SeesOnlyLinesWrittenWhileItLives) {
     EXPECT_FALSE(outer.Contains(LogLevel::Info, "before"));
     outer.Clear();
     EXPECT_TRUE(outer.Lines().empty());
+}
+
+TEST(Log, WritesControlBytesAsEscapesSoNoTextCanForgeALineOrDriveTheTerminal) {
+    struct Case {
+        std::string message;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"HTTP/1.1 200 \x1b[2J\x1b]0;owned\x07", "HTTP/1.1 200 \\x1b[2J\\x1b]0;owned\\x07"},
+        {"name\n[error] forged line", "name\\x0a[error] forged line"},
+        {"a\rb\tc\x7f", "a\\x0db\\x09c\\x7f"},
+        {std::string("nul\0end", 7), "nul\\x00end"},
+        {"\x1f \x20~ Ñandú", "\\x1f  ~ Ñandú"},
+    };
+    for (const Case& c : cases) {
+        LogCapture capture;
+        Log::Warning(c.message);
+        EXPECT_EQ(capture.Lines(), (std::vector<LogLine>{{LogLevel::Warning, c.written}}));
+    }
+}
+
+TEST(Log, WritesEscapedLinesToStandardError) {
+    ::testing::internal::CaptureStderr();
+    Log::Error("bad\x1b[31m\nline");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "[error] bad\\x1b[31m\\x0aline\n");
 }
 
 TEST(LogCapture, TakesLinesFromOtherThreads) {
