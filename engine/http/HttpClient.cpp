@@ -35,7 +35,7 @@ HttpClient::~HttpClient() {
 }
 
 HttpRequestId HttpClient::Send(const HttpRequest& request, ResponseCallback onDone) {
-    return Start(request, 0, 0, std::move(onDone));
+    return Start(request, 0, options_.maxResponseBytes, std::move(onDone));
 }
 
 HttpRequestId HttpClient::DownloadImage(const std::string& url, ImageCallback onDone) {

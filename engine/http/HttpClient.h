@@ -42,6 +42,7 @@ public:
 
     // Starts a request (a POST when it has a body, else a GET). The callback
     // runs exactly once, during a later Pump, unless the request is cancelled.
+    // An answer whose body passes the options' bound fails the call.
     HttpRequestId Send(const HttpRequest& request, ResponseCallback onDone);
     // Starts a GET of a PNG or JPEG picture and decodes it when it arrives.
     // Follows a few https redirects; bounded in bytes and pixels (options).

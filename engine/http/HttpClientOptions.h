@@ -1,6 +1,6 @@
 #pragma once
-// Settings of an HttpClient: time-outs, which certificates are trusted, and
-// the bounds on downloaded pictures.
+// Settings of an HttpClient: time-outs, which certificates are trusted, the
+// bound on an answer's size and the bounds on downloaded pictures.
 
 #include <chrono>
 #include <cstddef>
@@ -20,6 +20,9 @@ struct HttpClientOptions {
     // Plain http is refused everywhere except to 127.0.0.1 when this is set
     // (loopback test servers); https is always allowed.
     bool allowPlainHttpToLoopback = false;
+    // An answer to Send whose body is larger than this is cut off and the
+    // call fails. Backend answers are small; 0 lifts the bound.
+    std::size_t maxResponseBytes = 4 * 1024 * 1024;
     // A picture download larger than this is cut off and refused.
     std::size_t maxImageBytes = 5 * 1024 * 1024;
     // A picture whose header claims more pixels than this is refused before

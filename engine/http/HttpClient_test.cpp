@@ -1,5 +1,6 @@
 #include "engine/http/HttpClient.h"
 
+#include "engine/http/CannedAnswerServer.h"
 #include "engine/http/LoopbackServer.h"
 #include "engine/http/PumpUntil.h"
 #include "engine/http/SilentListener.h"
@@ -8,7 +9,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -349,6 +352,97 @@ TEST_F(HttpClientTest, FailureLogLineNamesTheCallAndStatusOnly) {
             EXPECT_THAT(line.message, ::testing::Not(HasSubstr(secret)));
         }
     }
+}
+
+struct AnswerSizeCase {
+    std::string label;
+    std::size_t bytes;
+    bool chunked; // no length announced: only the bytes received can tell
+    int status;
+    bool accepted;
+};
+
+class HttpAnswerSizeTest : public ::testing::TestWithParam<AnswerSizeCase> {
+protected:
+    static constexpr std::size_t kBound = 64 * 1024;
+
+    HttpAnswerSizeTest() {
+        server_.Routes().Get(R"(/bytes/(\d+)/(\d+)/(\w+))", [](const httplib::Request& request, httplib::Response& answer) {
+            answer.status = std::stoi(request.matches[2]);
+            const auto body = std::make_shared<std::string>(std::stoul(request.matches[1]), 'x');
+            if (request.matches[3] == "length") {
+                answer.set_content(*body, "text/plain");
+                return;
+            }
+            answer.set_chunked_content_provider("text/plain", [body](std::size_t offset, httplib::DataSink& sink) {
+                if (offset >= body->size()) {
+                    sink.done();
+                    return true;
+                }
+                const std::size_t piece = std::min<std::size_t>(16 * 1024, body->size() - offset);
+                return sink.write(body->data() + offset, piece);
+            });
+        });
+        server_.Start();
+    }
+
+    static std::string Path(std::size_t bytes, int status, bool chunked) {
+        return "/bytes/" + std::to_string(bytes) + "/" + std::to_string(status) + (chunked ? "/chunked" : "/length");
+    }
+
+    LoopbackServer server_;
+};
+
+TEST_P(HttpAnswerSizeTest, AnAnswerLargerThanTheBoundFailsTheCall) {
+    const AnswerSizeCase& answer = GetParam();
+    HttpClientOptions options = LoopbackOptions();
+    options.maxResponseBytes = kBound;
+    HttpClient client(options);
+    LogCapture log;
+    const HttpResponse response =
+        Fetch(client, {.url = server_.Url(Path(answer.bytes, answer.status, answer.chunked)), .name = "Big Answer"});
+
+    if (answer.accepted) {
+        EXPECT_EQ(response.error, "");
+        EXPECT_EQ(response.body.size(), answer.bytes);
+        return;
+    }
+    EXPECT_EQ(response.error, "the answer is larger than 65536 bytes");
+    EXPECT_EQ(response.body, "");
+    EXPECT_EQ(log.Lines(), (std::vector<LogLine>{
+                               {LogLevel::Warning, "HTTP Big Answer failed: the answer is larger than 65536 bytes"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, HttpAnswerSizeTest,
+    ::testing::Values(AnswerSizeCase{"AtTheBound", 64 * 1024, false, 200, true},
+                      AnswerSizeCase{"ChunkedAtTheBound", 64 * 1024, true, 200, true},
+                      AnswerSizeCase{"OneByteOver", 64 * 1024 + 1, false, 200, false},
+                      AnswerSizeCase{"ChunkedOneByteOver", 64 * 1024 + 1, true, 200, false},
+                      AnswerSizeCase{"FarOverWithAFailedStatus", 8 * 1024 * 1024, false, 500, false},
+                      AnswerSizeCase{"ChunkedFarOver", 8 * 1024 * 1024, true, 200, false}),
+    [](const auto& info) { return info.param.label; });
+
+TEST_F(HttpAnswerSizeTest, TheDefaultBoundIsFourMebibytes) {
+    HttpClient client(LoopbackOptions());
+    const std::size_t bound = HttpClientOptions{}.maxResponseBytes;
+    EXPECT_EQ(bound, 4u * 1024 * 1024);
+
+    EXPECT_EQ(Fetch(client, {.url = server_.Url(Path(bound, 200, true))}).error, "");
+    EXPECT_EQ(Fetch(client, {.url = server_.Url(Path(bound + 1, 200, true))}).error,
+              "the answer is larger than 4194304 bytes");
+}
+
+TEST(HttpStatusLineTest, ControlBytesOfAStatusLineReachTheLogEscaped) {
+    const CannedAnswerServer server(
+        "HTTP/1.1 503 \x1b[2J\x1b]0;owned\x07\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    HttpClient client(LoopbackOptions());
+    LogCapture log;
+    const HttpResponse response = Fetch(client, {.url = server.Url("/"), .name = "Status"});
+
+    EXPECT_EQ(response.status, 503);
+    EXPECT_EQ(log.Lines(), (std::vector<LogLine>{
+                               {LogLevel::Warning, "HTTP Status failed: HTTP/1.1 503 \\x1b[2J\\x1b]0;owned\\x07"}}));
 }
 
 } // namespace
