@@ -23,10 +23,23 @@ std::string Lowercase(std::string_view text) {
     return lower;
 }
 
-// The scheme for the refusal line; what follows it may carry private data.
+constexpr std::size_t kMaxLoggedSchemeLength = 16;
+
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// A scheme name as RFC 3986 spells it: ALPHA *( ALPHA / DIGIT / "+" / "-" / "." ).
+bool IsSchemeName(std::string_view text) {
+    if (text.empty() || text.size() > kMaxLoggedSchemeLength || !IsAsciiLetter(text.front())) return false;
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return IsAsciiLetter(c) || (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.';
+    });
+}
+
+// The scheme for the refusal line, only when it is a well-formed scheme name:
+// anything else before the colon may be private data or forge log lines.
 std::string SchemeOf(std::string_view url) {
     const std::size_t colon = url.find(':');
-    if (colon == std::string_view::npos || colon > 16) return "none";
+    if (colon == std::string_view::npos || !IsSchemeName(url.substr(0, colon))) return "none";
     return Lowercase(url.substr(0, colon));
 }
 

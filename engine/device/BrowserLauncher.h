@@ -1,7 +1,8 @@
 #pragma once
 // Opens a link in the user's browser through xdg-open, started directly with
 // an argument list (no shell). Only https links are opened; anything else is
-// refused with a warning line that names the scheme, never the link.
+// refused with a warning line that names the scheme when it is a well-formed
+// scheme name, and nothing else of the link.
 
 #include <functional>
 #include <string>

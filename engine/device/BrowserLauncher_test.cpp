@@ -58,6 +58,39 @@ TEST_F(BrowserLauncherTest, RefusesEveryOtherLinkWithAWarningThatNamesOnlyTheSch
     EXPECT_FALSE(log.Contains(LogLevel::Warning, "secret"));
 }
 
+TEST_F(BrowserLauncherTest, RefusalLineNamesTheSchemeOnlyWhenItIsAWellFormedSchemeName) {
+    struct Case {
+        std::string link;
+        std::string scheme; // as logged
+    };
+    const Case cases[] = {
+        {"http://example.org/?token=secret", "http"},
+        {"FILE:///etc/passwd", "file"},
+        {"ms-settings:privacy", "ms-settings"},
+        {"a1+b.c-d:x", "a1+b.c-d"},
+        {"abcdefghijklmnop:x", "abcdefghijklmnop"},
+        {"abcdefghijklmnopq:x", "none"},
+        {"token=s3cr3t:x", "none"},
+        {"x\n[error] fake:y", "none"},
+        {"\x1b[31mred:x", "none"},
+        {"1abc:x", "none"},
+        {"+abc:x", "none"},
+        {"sch eme:x", "none"},
+        {"sch\xc3\xa9me:x", "none"},
+        {":x", "none"},
+        {"example.org", "none"},
+    };
+    for (const Case& refused : cases) {
+        SCOPED_TRACE(refused.link);
+        LogCapture log;
+        EXPECT_FALSE(launcher_.Open(refused.link));
+        EXPECT_EQ(log.Lines(), (std::vector<LogLine>{
+                                   {LogLevel::Warning, "Refused to open a link that is not a plain https link (scheme \"" +
+                                                           refused.scheme + "\")"}}));
+    }
+    EXPECT_TRUE(spawned_.empty());
+}
+
 TEST_F(BrowserLauncherTest, AFailedStartIsReported) {
     spawnSucceeds_ = false;
     LogCapture log;
