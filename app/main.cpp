@@ -1,46 +1,55 @@
-// ronda: until the application screens exist, plays one match of the shipped
+// ronda: the game. Until its screens exist it plays one match of the shipped
 // board in the terminal and prints its events. Usage: ronda [seed]
-#include <filesystem>
+#include "app/ApplicationHost.h"
+#include "app/ShippedDocuments.h"
+#include "app/TerminalMatchScene.h"
+#include "engine/log/Log.h"
+
+#include <cstdint>
+#include <exception>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <string>
 
-#include "app/TerminalMatch.h"
-#include "core/DocumentReader.h"
-
 namespace {
 
-// The assets beside the executable, else the source tree's.
-std::filesystem::path AssetsDir(const char* argv0) {
-  std::error_code error;
-  std::filesystem::path executable = std::filesystem::canonical("/proc/self/exe", error);
-  if (error) executable = std::filesystem::absolute(argv0);
-  std::filesystem::path beside = executable.parent_path() / "assets";
-  if (std::filesystem::exists(beside / "Board" / "Board.json")) return beside;
-  return RONDA_ASSETS_DIR;
+// The seed given on the command line, a fresh one without; none when the
+// argument is not a number.
+std::optional<std::uint32_t> SeedOf(int argc, char** argv) {
+    if (argc < 2) return std::random_device{}();
+    try {
+        return static_cast<std::uint32_t>(std::stoul(argv[1]));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
-}  // namespace
+int Run(int argc, char** argv) {
+    const std::optional<std::uint32_t> seed = SeedOf(argc, argv);
+    if (!seed) {
+        std::cerr << "usage: ronda [seed]\n";
+        return 2;
+    }
+    const app::ShippedDocuments documents = app::ShippedDocuments::Default();
+    const std::string first(app::TerminalMatchScene::kSceneName);
+    app::SceneList scenes{
+        {first, [&](engine::Scene& scene) { app::TerminalMatchScene::Build(scene, std::cout, *seed, documents); }}};
+    // The terminal match needs no window.
+    app::ApplicationHost host(std::move(scenes), first, {.display = app::Display::Headless, .randomSeed = *seed});
+    host.Run();
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
-  std::uint32_t seed = std::random_device{}();
-  if (argc > 1) {
     try {
-      seed = static_cast<std::uint32_t>(std::stoul(argv[1]));
-    } catch (const std::exception&) {
-      std::cerr << "usage: ronda [seed]\n";
-      return 2;
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        engine::Log::Error(std::string("ronda stopped: ") + error.what());
+    } catch (...) {
+        engine::Log::Error("ronda stopped by an unknown exception");
     }
-  }
-  std::filesystem::path board = AssetsDir(argv[0]) / "Board";
-  try {
-    TerminalMatch match(std::cout, seed);
-    std::cout << "Seed " << seed << "\n";
-    match.Play(DocumentReader::ParseFile("board", (board / "Board.json").string()),
-               DocumentReader::ParseFile("rules", (board / "GameConfig.json").string()), {"Ana", "Bruno", "Carla"}, 1000);
-  } catch (const DocumentError& error) {
-    std::cerr << error.what() << "\n";
     return 1;
-  }
-  return 0;
 }

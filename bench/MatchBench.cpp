@@ -15,9 +15,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
-#include "core/DocumentError.h"
+#include "app/ShippedDocuments.h"
 #include "core/DocumentReader.h"
 #include "core/Game.h"
 #include "core/SeededRandom.h"
@@ -103,9 +104,9 @@ int RunMatchBench(int argc, char** argv) {
     return 2;
   }
   try {
-    const std::string boards = std::string(RONDA_ASSETS_DIR) + "/Board/";
-    const auto board = std::make_shared<const Json>(DocumentReader::ParseFile("Board.json", boards + "Board.json"));
-    const Json rules = DocumentReader::ParseFile("GameConfig.json", boards + "GameConfig.json");
+    const app::ShippedDocuments documents = app::ShippedDocuments::Default();
+    const auto board = std::make_shared<const Json>(documents.Load(app::ShippedDocuments::kBoard));
+    const Json rules = documents.Load(app::ShippedDocuments::kRules);
 
     std::int64_t turns = 0;
     int ended = 0;
@@ -130,7 +131,7 @@ int RunMatchBench(int argc, char** argv) {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("peak memory: %ld KiB\n", usage.ru_maxrss);
-  } catch (const DocumentError& error) {
+  } catch (const std::runtime_error& error) {  // a shipped document missing or broken
     std::fprintf(stderr, "%s\n", error.what());
     return 1;
   }

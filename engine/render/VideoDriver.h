@@ -8,8 +8,9 @@ class VideoDriver {
 public:
     static constexpr const char* kHeadlessName = "dummy";
 
-    // Asks for the headless driver at the next start of SDL's video; a driver
-    // named by SDL_VIDEODRIVER in the environment still wins.
+    // Asks for the headless driver at every later start of SDL's video in
+    // this process; a driver named by SDL_VIDEODRIVER in the environment
+    // still wins.
     static void PreferHeadless();
     // Whether SDL's video runs on the headless driver; false while it is not
     // started.
