@@ -36,19 +36,19 @@ struct ServiceSettings {
     using EnvironmentLookup = std::function<const char*(const char*)>;
     static constexpr const char* kFileName = "services.json";
 
-    std::optional<std::string> usersUrl;
-    std::optional<std::string> tournamentsUrl;
-    std::optional<std::string> achievementsUrl;
-    std::optional<std::string> gamesUrl;
-    std::optional<std::string> crmUrl;
+    std::optional<std::string> usersUrl{};
+    std::optional<std::string> tournamentsUrl{};
+    std::optional<std::string> achievementsUrl{};
+    std::optional<std::string> gamesUrl{};
+    std::optional<std::string> crmUrl{};
     // The Base64 text sent after "Basic " before any login.
-    std::optional<std::string> clientCredential;
-    std::optional<std::string> brandSiteSpanish;
-    std::optional<std::string> brandSitePortuguese;
-    std::optional<std::string> registrationPage;
-    std::optional<std::string> socialGraphUrl;
+    std::optional<std::string> clientCredential{};
+    std::optional<std::string> brandSiteSpanish{};
+    std::optional<std::string> brandSitePortuguese{};
+    std::optional<std::string> registrationPage{};
+    std::optional<std::string> socialGraphUrl{};
     // The game's identifier at the games service when none was received.
-    std::optional<std::string> gameKey;
+    std::optional<std::string> gameKey{};
 
     // The file (missing is fine: every entry absent), then the environment.
     static ServiceSettings Load(const std::filesystem::path& file, const EnvironmentLookup& lookup = std::getenv);
