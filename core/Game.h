@@ -18,6 +18,8 @@
 //   GameTurn.cpp           StartGame, ResumeGame, ThrowDice, CardMove, the card
 //                          draw, EndBeforeMove, EndTurn, NextPlayer, CheckJail
 //   GameHostOperations.cpp the bonuses, bail, mortgages, Trade, SetBankrupt
+//   GameEventList.h        the list of the 57 events (names, listener types,
+//                          arguments) that the declarations and the visitor expand
 //   GameEvents.cpp         the 57 events, their raisers, the auction relays,
 //                          SetStartedAuction, UnSuscribeEventFromGame
 //   GameSave.cpp           the restoring constructor and SaveGame
@@ -38,6 +40,7 @@
 #include "core/Actions/PlayerActions/PlayerAction.h"
 #include "core/Cards/CardType.h"
 #include "core/GameConfig.h"
+#include "core/GameEventList.h"
 #include "core/GameHost.h"
 #include "core/GameState.h"
 #include "core/Neighbor.h"
@@ -66,63 +69,9 @@ class Tile;
 class Trade;
 
 // Listener types, one per event.
-using OnStartGameDelegate = std::function<void(Game&)>;
-using OnStartTurnBeforeMoveDelegate = std::function<void(Game&)>;
-using OnDoubleDiceDelegate = std::function<void(Game&)>;
-using OnEndTurnBeforeMoveDelegate = std::function<void(Game&)>;
-using OnStartTurnAfterMoveDelegate = std::function<void(Game&)>;
-using OnEndTurnAfterMoveDelegate = std::function<void(Game&)>;
-using OnEmptyObtainableDelegate = std::function<void(Game&, const PlayerActions&, ObtainableTile&)>;
-using OnTileBoughtDelegate = std::function<void(Game&, Player&, ObtainableTile&, std::int32_t)>;
-using OnTileInvestedDelegate = std::function<void(Game&, Investment&)>;
-using OnAuctionStartedDelegate = std::function<void(const std::shared_ptr<Auction>&, Player&)>;
-using OnAuctionPlayerTurnStartedDelegate = std::function<void(Player&)>;
-using OnAuctionPlayerTurnEndedDelegate = std::function<void(Player&)>;
-using OnAuctionEndedDelegate = std::function<void(Player*, ObtainableTile&, std::int32_t)>;
-using OnPayRentDelegate = std::function<void(Player&, Player&, std::int32_t, ObtainableTile&)>;
-using OnPaySalaryDelegate = std::function<void(Player&, std::int32_t)>;
-using OnPaySalaryLandedDelegate = std::function<void(Player&, std::int32_t)>;
-using OnJailedDelegate = std::function<void(Player&)>;
-using OnFailedToExitJailDelegate = std::function<void(Game&)>;
-using OnSuccessToExitJailDelegate = std::function<void(Game&)>;
-using OnPlayerGainsMoneyDelegate = std::function<void(Player&, std::int32_t)>;
-using OnPayCompanyDelegate = std::function<void(Player&, Player&, std::int32_t, ObtainableTile&)>;
-using OnPayTaxDelegate = std::function<void(Player&, std::int32_t, TaxTile&)>;
-using OnSemaphoreDelegate = std::function<void(Game&, Player&, const std::shared_ptr<SemaphoreAction>&)>;
-using OnRouletteDelegate = std::function<void(Game&, Player&, const std::shared_ptr<RouletteResultAction>&)>;
-using OnRouletteResultDelegate = std::function<void(Player&, RouletteResult, std::int32_t)>;
-using OnRouletteDoubleBidDelegate = std::function<void(Player&, RouletteResultAction&, std::int32_t, std::int32_t)>;
-using OnGetPropertyCardDelegate = std::function<void(Player&, ObtainableTile&)>;
-using OnLoseInvestmentDelegate = std::function<void(Player&, ObtainableTile&, std::int32_t)>;
-using OnBuyOtherPlayerInvestmentDelegate = std::function<void(Player&, ObtainableTile&, std::int32_t)>;
-using OnPlayerGetCardDelegate = std::function<void(Player&, Card&)>;
-using OnPlayerMakesOfferDelegate = std::function<void(const std::shared_ptr<Trade>&)>;
-using OnPlayerAcceptsOfferDelegate = std::function<void(const std::shared_ptr<Trade>&)>;
-using OnPlayerRefusesOfferDelegate = std::function<void(const std::shared_ptr<Trade>&)>;
-using OnPlayerMortgagedDelegate = std::function<void(Player&, ObtainableTile&, std::int32_t)>;
-using OnPlayerUnmortgageDelegate = std::function<void(Player&, ObtainableTile&, std::int32_t)>;
-using OnPlayerPaysAnotherPlayerDelegate = std::function<void(Player&, Player&, std::int32_t)>;
-using OnPlayerBankruptDelegate = std::function<void(Player&)>;
-using OnPlayerHasNegativeCashDelegate = std::function<void(Player&)>;
-using OnEndGameDelegate = std::function<void(Game&)>;
-using OnNothingHappensDelegate = std::function<void(Tile&)>;
-using OnNothingHappensFreeParkingDelegate = std::function<void(FreeParkingTile&)>;
-using OnNothingHappensBuildingTileDelegate = std::function<void(BuildingTile&)>;
-using OnNothingHappensCompanyTileDelegate = std::function<void(CompanyTile&)>;
-using OnNothingHappensJailTileDelegate = std::function<void(JailTile&)>;
-using OnMustPayJailBailDelegate = std::function<void(Game&)>;
-using OnJailCardUsedDelegate = std::function<void(Game&, Player&, ObtainableCard&)>;
-using OnPlayerGetsTilesFromBankruptDelegate = std::function<void(const std::vector<ObtainableTile*>&, Player&)>;
-using OnJailedForDoubleDiceDelegate = std::function<void(Player&)>;
-using OnIaThrowDicesdelegate = std::function<void(Game&)>;
-using OnIaBuiltDelegate = std::function<void(IAPlayer&, const Constructions&, std::int32_t)>;
-using OnIAAuctionBidDelegate = std::function<void(IAPlayer&, std::int32_t)>;
-using OnIAAuctionForfeitDelegate = std::function<void(IAPlayer&)>;
-using OnIAAuctionPassDelegate = std::function<void(IAPlayer&)>;
-using OnIAPaysToExitJailDelegate = std::function<void(IAPlayer&)>;
-using OnIaBuyTileDelegate = std::function<void(const std::shared_ptr<BuyTileAction>&, IAPlayer&)>;
-using OnIaStartsAuctionDelegate = std::function<void(const std::shared_ptr<StartAuctionAction>&, IAPlayer&)>;
-using OnIaEndTurnDelegate = std::function<void(IAPlayer&)>;
+#define GAME_EVENT_LISTENER_TYPE(name, Listener, ...) using Listener = std::function<void(__VA_ARGS__)>;
+GAME_EVENTS(GAME_EVENT_LISTENER_TYPE)
+#undef GAME_EVENT_LISTENER_TYPE
 
 class Game {
  public:
@@ -246,64 +195,18 @@ class Game {
   nlohmann::ordered_json& SaveGame();
 
   // ---- Events (GameEvents.cpp), class-wide, in declaration order.
-  static thread_local base::Event<Game&> onStartGame;
-  static thread_local base::Event<Game&> onStartTurnBeforeMove;
-  static thread_local base::Event<Game&> onDoubleDice;
-  static thread_local base::Event<Game&> onEndTurnBeforeMove;
-  static thread_local base::Event<Game&> onStartTurnAfterMove;
-  static thread_local base::Event<Game&> onEndTurnAfterMove;
-  static thread_local base::Event<Game&, const PlayerActions&, ObtainableTile&> onEmptyObtainable;
-  static thread_local base::Event<Game&, Player&, ObtainableTile&, std::int32_t> onTileBought;
-  static thread_local base::Event<Game&, Investment&> onTileInvested;
-  static thread_local base::Event<const std::shared_ptr<Auction>&, Player&> onAuctionStarted;
-  static thread_local base::Event<Player&> onAuctionPlayerTurnStarted;
-  static thread_local base::Event<Player&> onAuctionPlayerTurnEnded;
-  // The winner is null when nobody was left to win (the tile stays unowned).
-  static thread_local base::Event<Player*, ObtainableTile&, std::int32_t> onAuctionEnded;
-  static thread_local base::Event<Player&, Player&, std::int32_t, ObtainableTile&> onPayRent;
-  static thread_local base::Event<Player&, std::int32_t> onPaySalary;
-  static thread_local base::Event<Player&, std::int32_t> onPaySalaryLanded;
-  static thread_local base::Event<Player&> onJailed;
-  static thread_local base::Event<Game&> onFailedToExitJail;
-  static thread_local base::Event<Game&> onSuccessToExitJail;
-  static thread_local base::Event<Player&, std::int32_t> onPlayerGainsMoney;
-  static thread_local base::Event<Player&, Player&, std::int32_t, ObtainableTile&> onPayCompany;
-  static thread_local base::Event<Player&, std::int32_t, TaxTile&> onPayTax;
-  static thread_local base::Event<Game&, Player&, const std::shared_ptr<SemaphoreAction>&> onSemaphore;
-  static thread_local base::Event<Game&, Player&, const std::shared_ptr<RouletteResultAction>&> onRoulette;
-  static thread_local base::Event<Player&, RouletteResult, std::int32_t> onRouletteResult;
-  static thread_local base::Event<Player&, RouletteResultAction&, std::int32_t, std::int32_t> onRouletteDoubleBid;
-  static thread_local base::Event<Player&, ObtainableTile&> onGetPropertyCard;
-  static thread_local base::Event<Player&, ObtainableTile&, std::int32_t> onLoseInvestment;
-  static thread_local base::Event<Player&, ObtainableTile&, std::int32_t> onBuyOtherPlayerInvestment;
-  static thread_local base::Event<Player&, Card&> onPlayerGetCard;
-  static thread_local base::Event<const std::shared_ptr<::Trade>&> onPlayerMakesOffer;
-  static thread_local base::Event<const std::shared_ptr<::Trade>&> onPlayerAcceptsOffer;
-  static thread_local base::Event<const std::shared_ptr<::Trade>&> onPlayerRefusesOffer;
-  static thread_local base::Event<Player&, ObtainableTile&, std::int32_t> onPlayerMortgaged;
-  static thread_local base::Event<Player&, ObtainableTile&, std::int32_t> onPlayerUnmortaged;
-  static thread_local base::Event<Player&, Player&, std::int32_t> onPlayerPaysAnotherPlayer;
-  static thread_local base::Event<Player&> onPlayerBankrupt;
-  static thread_local base::Event<Player&> onPlayerHasNegativeCash;
-  static thread_local base::Event<Game&> onEndGame;
-  static thread_local base::Event<Tile&> onNothingHappens;
-  static thread_local base::Event<FreeParkingTile&> onNothingHappensFreeParking;
-  static thread_local base::Event<BuildingTile&> onNothingHappensBuildingTile;
-  static thread_local base::Event<CompanyTile&> onNothingHappensCompanyTile;
-  static thread_local base::Event<JailTile&> onNothingHappensJailTile;
-  static thread_local base::Event<Game&> onMustPayJailBail;
-  static thread_local base::Event<Game&, Player&, ObtainableCard&> onJailCardUsed;
-  static thread_local base::Event<const std::vector<ObtainableTile*>&, Player&> onPlayerGetsTilesFromBankrupt;
-  static thread_local base::Event<Player&> onJailedForDoubleDice;
-  static thread_local base::Event<Game&> onIaThrowDices;
-  static thread_local base::Event<IAPlayer&, const Constructions&, std::int32_t> onIaBuilt;
-  static thread_local base::Event<IAPlayer&, std::int32_t> onIaAuctionBid;
-  static thread_local base::Event<IAPlayer&> onIaAuctionForfeit;
-  static thread_local base::Event<IAPlayer&> onIaAuctionPass;
-  static thread_local base::Event<IAPlayer&> onIaPaysToExitJail;
-  static thread_local base::Event<const std::shared_ptr<BuyTileAction>&, IAPlayer&> onIaBuyTile;
-  static thread_local base::Event<const std::shared_ptr<StartAuctionAction>&, IAPlayer&> onIaStartAuction;
-  static thread_local base::Event<IAPlayer&> onIaEndTurn;
+#define GAME_EVENT_DECLARATION(name, Listener, ...) static thread_local base::Event<__VA_ARGS__> name;
+  GAME_EVENTS(GAME_EVENT_DECLARATION)
+#undef GAME_EVENT_DECLARATION
+
+  // Calls visitor(name, event) for each of the 57 events, in declaration
+  // order; `name` is the event's name ("onTileBought").
+  template <typename Visitor>
+  static void VisitEvents(Visitor&& visitor) {
+#define GAME_EVENT_VISIT(name, Listener, ...) visitor(#name, name);
+    GAME_EVENTS(GAME_EVENT_VISIT)
+#undef GAME_EVENT_VISIT
+  }
 
   // Empties the listener lists of all 57 events (not the auctions' own).
   static void UnSuscribeEventFromGame();

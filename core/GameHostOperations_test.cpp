@@ -71,14 +71,14 @@ TEST_F(HostOperationsTest, RefusedOperationsChangeNothingAndRaiseNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Snapshot before = Take();
-    log = EventLog();
+    log.Reset();
     log.WatchAll();
     c.call();
     EXPECT_EQ(Take(), before);
     EXPECT_TRUE(log.names.empty());
   }
   // A second bankruptcy of a lost player.
-  log = EventLog();
+  log.Reset();
   log.WatchAll();
   game->SetBankrupt(P(2));
   EXPECT_TRUE(log.names.empty());

@@ -84,7 +84,7 @@ class SaveTest : public ::testing::Test {
 
   TestHost host;
   std::unique_ptr<Game> game;
-  EventLog log;
+  EventRecorder log;
 };
 
 // ---------------------------------------------------------------- round trip
@@ -507,7 +507,7 @@ TEST_F(ResumeTest, APhaseThatDisagreesWithTheMovedFlagStillGoesOn) {
                         Case{GameState::StartTurnBeforeMove, true, "onStartTurnAfterMove", GameState::StartTurnAfterMove}}) {
     SCOPED_TRACE(c.event);
     Build();
-    log = EventLog();
+    log.Reset();
     Game& restored = SaveRestoreResume(c.saved, c.moved);
     EXPECT_EQ(log.names, std::vector<std::string>{c.event});
     EXPECT_EQ(restored.GetGameState(), c.resumed);

@@ -1,6 +1,6 @@
 // Test support for the match tests: a recording host, the tiny fixture board
-// with the fixture rules, a scripted random source, and a log of which events
-// were raised. Header-only; used by the *_test.cpp files of the match.
+// with the fixture rules, a scripted random source, and a recorder of which
+// events were raised. Header-only; used by the *_test.cpp files of the match.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include "core/ScriptedRandom.h"
 #include "core/Tiles/BuildingTile.h"
 #include "core/Tiles/Tile.h"
+#include "core/testing/EventRecorder.h"
 
 // A host with the application's dice bounds; deferred actions wait for RunFrame.
 class TestHost : public GameHost {
@@ -27,85 +28,6 @@ class TestHost : public GameHost {
 
   std::vector<std::function<void()>> deferred;
 };
-
-// Records the names of raised events, in order.
-class EventLog {
- public:
-  template <typename... Args>
-  void Watch(base::Event<Args...>& event, std::string name) {
-    auto connection = std::make_shared<typename base::Event<Args...>::Connection>(
-        event.Connect([this, name](Args...) { names.push_back(name); }));
-    connections.push_back(std::move(connection));
-  }
-
-  // Watches every event of the match.
-  void WatchAll();
-
-  std::vector<std::string> names;
-
- private:
-  std::vector<std::shared_ptr<void>> connections;
-};
-
-inline void EventLog::WatchAll() {
-  Watch(Game::onStartGame, "onStartGame");
-  Watch(Game::onStartTurnBeforeMove, "onStartTurnBeforeMove");
-  Watch(Game::onDoubleDice, "onDoubleDice");
-  Watch(Game::onEndTurnBeforeMove, "onEndTurnBeforeMove");
-  Watch(Game::onStartTurnAfterMove, "onStartTurnAfterMove");
-  Watch(Game::onEndTurnAfterMove, "onEndTurnAfterMove");
-  Watch(Game::onEmptyObtainable, "onEmptyObtainable");
-  Watch(Game::onTileBought, "onTileBought");
-  Watch(Game::onTileInvested, "onTileInvested");
-  Watch(Game::onAuctionStarted, "onAuctionStarted");
-  Watch(Game::onAuctionPlayerTurnStarted, "onAuctionPlayerTurnStarted");
-  Watch(Game::onAuctionPlayerTurnEnded, "onAuctionPlayerTurnEnded");
-  Watch(Game::onAuctionEnded, "onAuctionEnded");
-  Watch(Game::onPayRent, "onPayRent");
-  Watch(Game::onPaySalary, "onPaySalary");
-  Watch(Game::onPaySalaryLanded, "onPaySalaryLanded");
-  Watch(Game::onJailed, "onJailed");
-  Watch(Game::onFailedToExitJail, "onFailedToExitJail");
-  Watch(Game::onSuccessToExitJail, "onSuccessToExitJail");
-  Watch(Game::onPlayerGainsMoney, "onPlayerGainsMoney");
-  Watch(Game::onPayCompany, "onPayCompany");
-  Watch(Game::onPayTax, "onPayTax");
-  Watch(Game::onSemaphore, "onSemaphore");
-  Watch(Game::onRoulette, "onRoulette");
-  Watch(Game::onRouletteResult, "onRouletteResult");
-  Watch(Game::onRouletteDoubleBid, "onRouletteDoubleBid");
-  Watch(Game::onGetPropertyCard, "onGetPropertyCard");
-  Watch(Game::onLoseInvestment, "onLoseInvestment");
-  Watch(Game::onBuyOtherPlayerInvestment, "onBuyOtherPlayerInvestment");
-  Watch(Game::onPlayerGetCard, "onPlayerGetCard");
-  Watch(Game::onPlayerMakesOffer, "onPlayerMakesOffer");
-  Watch(Game::onPlayerAcceptsOffer, "onPlayerAcceptsOffer");
-  Watch(Game::onPlayerRefusesOffer, "onPlayerRefusesOffer");
-  Watch(Game::onPlayerMortgaged, "onPlayerMortgaged");
-  Watch(Game::onPlayerUnmortaged, "onPlayerUnmortaged");
-  Watch(Game::onPlayerPaysAnotherPlayer, "onPlayerPaysAnotherPlayer");
-  Watch(Game::onPlayerBankrupt, "onPlayerBankrupt");
-  Watch(Game::onPlayerHasNegativeCash, "onPlayerHasNegativeCash");
-  Watch(Game::onEndGame, "onEndGame");
-  Watch(Game::onNothingHappens, "onNothingHappens");
-  Watch(Game::onNothingHappensFreeParking, "onNothingHappensFreeParking");
-  Watch(Game::onNothingHappensBuildingTile, "onNothingHappensBuildingTile");
-  Watch(Game::onNothingHappensCompanyTile, "onNothingHappensCompanyTile");
-  Watch(Game::onNothingHappensJailTile, "onNothingHappensJailTile");
-  Watch(Game::onMustPayJailBail, "onMustPayJailBail");
-  Watch(Game::onJailCardUsed, "onJailCardUsed");
-  Watch(Game::onPlayerGetsTilesFromBankrupt, "onPlayerGetsTilesFromBankrupt");
-  Watch(Game::onJailedForDoubleDice, "onJailedForDoubleDice");
-  Watch(Game::onIaThrowDices, "onIaThrowDices");
-  Watch(Game::onIaBuilt, "onIaBuilt");
-  Watch(Game::onIaAuctionBid, "onIaAuctionBid");
-  Watch(Game::onIaAuctionForfeit, "onIaAuctionForfeit");
-  Watch(Game::onIaAuctionPass, "onIaAuctionPass");
-  Watch(Game::onIaPaysToExitJail, "onIaPaysToExitJail");
-  Watch(Game::onIaBuyTile, "onIaBuyTile");
-  Watch(Game::onIaStartAuction, "onIaStartAuction");
-  Watch(Game::onIaEndTurn, "onIaEndTurn");
-}
 
 inline DocumentReader::Json LoadFixture(const std::string& name) {
   return DocumentReader::ParseFile(name, std::string(CORE_TESTDATA_DIR) + "/" + name);
@@ -155,5 +77,5 @@ class MatchTest : public ::testing::Test {
   TestHost host;
   ScriptedRandom* random = nullptr;
   std::unique_ptr<Game> game;
-  EventLog log;
+  EventRecorder log;
 };

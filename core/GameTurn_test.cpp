@@ -47,7 +47,7 @@ TEST_F(GameTurnTest, ThrowsByFacesJailStateAndDoubles) {
     Player& p = P(0);
     Place(p, c.start);
     p.SetJailed(c.jailedTurns);
-    log = EventLog();
+    log.Reset();
     log.Watch(Game::onEmptyObtainable, "onEmptyObtainable");
     log.Watch(Game::onPayTax, "onPayTax");
     log.Watch(Game::onFailedToExitJail, "onFailedToExitJail");
@@ -82,7 +82,7 @@ TEST_F(GameTurnTest, RefusedThrowKeepsOnlyItsSum) {
     SCOPED_TRACE(c.name);
     Build();
     game->SetActualPlayerMoved(c.movedBefore);
-    log = EventLog();
+    log.Reset();
     log.WatchAll();
     EXPECT_FALSE(Throw(P(c.thrower), c.faces));
     EXPECT_EQ(game->GetActualDices(), c.sum);
@@ -101,7 +101,7 @@ TEST_F(GameTurnTest, TheDoubleAboveTheLimitJailsWithoutWalking) {
     SCOPED_TRACE(c.limit);
     Build(2, [&](Json& rules) { rules["maxTurnsOfDoubleDice"] = c.limit; });
     Player& p = P(0);
-    log = EventLog();
+    log.Reset();
     log.Watch(Game::onJailed, "onJailed");
     log.Watch(Game::onJailedForDoubleDice, "onJailedForDoubleDice");
     for (std::int32_t i = 0; i < c.limit; ++i) {

@@ -89,7 +89,7 @@ class ComputerPlayerTest : public ::testing::Test {
 
   // The computer players' requests and answers, in order.
   void WatchRequests() {
-    requests = EventLog();
+    requests.Reset();
     requests.Watch(Game::onIaThrowDices, "onIaThrowDices");
     requests.Watch(Game::onIaEndTurn, "onIaEndTurn");
     requests.Watch(Game::onIaPaysToExitJail, "onIaPaysToExitJail");
@@ -112,7 +112,7 @@ class ComputerPlayerTest : public ::testing::Test {
   TestHost host;
   ScriptedRandom* random = nullptr;
   std::unique_ptr<Game> game;
-  EventLog requests;
+  EventRecorder requests;
 };
 
 // ---- Turn decisions

@@ -39,7 +39,7 @@ TEST(HeadlessHostTest, EveryLandingIsHandedBackOnce) {
     players.push_back(std::make_unique<Player>("Bruno", 1500, 1));
     Game game(std::move(players), LoadFixture("TinyBoard.json"), GameConfig(LoadFixture("Rules.json")), host,
               std::make_unique<SeededRandom>(1));
-    EventLog log;
+    EventRecorder log;
     log.Watch(Game::onPlayerGainsMoney, "onPlayerGainsMoney");
     log.Watch(Game::onNothingHappensFreeParking, "onNothingHappensFreeParking");
     log.Watch(Game::onPayTax, "onPayTax");

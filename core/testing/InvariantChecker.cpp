@@ -1,7 +1,6 @@
 #include "core/testing/InvariantChecker.h"
 
 #include <algorithm>
-#include <functional>
 #include <limits>
 
 #include "core/Auction.h"
@@ -112,110 +111,60 @@ void InvariantChecker::CheckCash(const char* event) {
   }
 }
 
-template <typename... Args, typename Deltas>
-void InvariantChecker::Watch(base::Event<Args...>& event, const char* name, Deltas deltas) {
-  connections.push_back(std::make_shared<typename base::Event<Args...>::Connection>(
-      event.Connect(std::function<void(Args...)>([this, name, deltas](Args... args) {
-        deltas(args...);
-        Check(name, true);
-      }))));
-}
-
-template <typename... Args>
-void InvariantChecker::Watch(base::Event<Args...>& event, const char* name) {
-  Watch(event, name, [](Args...) {});
-}
-
 void InvariantChecker::Subscribe(HeadlessHost& host) {
-  connections.push_back(std::make_shared<base::Event<Player&, std::int32_t>::Connection>(
-      host.onUnreportedCashChange.Connect([this](Player& player, std::int32_t delta) { Expect(player, delta); })));
-  // Raised inside a payment, before the payment's own event reports it.
-  connections.push_back(std::make_shared<base::Event<Player&>::Connection>(
-      Game::onPlayerHasNegativeCash.Connect([this](Player&) { Check("onPlayerHasNegativeCash", false); })));
+  connections.Listen(host.onUnreportedCashChange, [this](Player& player, std::int32_t delta) { Expect(player, delta); });
+  // Subscribed first, so that each event's notes are taken before its check.
+  NoteReportedChanges();
+  Game::VisitEvents([this](const char* name, auto& event) {
+    // Raised inside a payment, before the payment's own event reports it.
+    const bool compareCash = static_cast<const void*>(&event) != &Game::onPlayerHasNegativeCash;
+    connections.Listen(event, [this, name, compareCash](auto&&...) {
+      Check(name, compareCash);
+      // The bankrupt keeps his tiles only while his own announcement is checked.
+      announcedBankrupt = nullptr;
+    });
+  });
+}
 
-  // Events that report cash changes.
-  Watch(Game::onTileBought, "onTileBought",
-        [this](Game&, Player& player, ObtainableTile&, std::int32_t amount) { Expect(player, -amount); });
-  Watch(Game::onTileInvested, "onTileInvested", [this](Game&, Investment& investment) {
+void InvariantChecker::NoteReportedChanges() {
+  // Events that report cash changes (the roulette's result and a computer's
+  // buildings repeat an onPlayerGainsMoney already counted).
+  connections.Listen(Game::onTileBought,
+                     [this](Game&, Player& player, ObtainableTile&, std::int32_t amount) { Expect(player, -amount); });
+  connections.Listen(Game::onTileInvested, [this](Game&, Investment& investment) {
     if (investment.GetOwner() != nullptr) Expect(*investment.GetOwner(), -investment.GetAmount());
   });
-  Watch(Game::onAuctionEnded, "onAuctionEnded", [this](Player* winner, ObtainableTile&, std::int32_t bid) {
+  connections.Listen(Game::onAuctionEnded, [this](Player* winner, ObtainableTile&, std::int32_t bid) {
     if (winner != nullptr) Expect(*winner, -bid);
   });
   auto payment = [this](Player& occupier, Player& owner, std::int32_t amount, ObtainableTile&) {
     Expect(occupier, -amount);
     Expect(owner, amount);
   };
-  Watch(Game::onPayRent, "onPayRent", payment);
-  Watch(Game::onPayCompany, "onPayCompany", payment);
+  connections.Listen(Game::onPayRent, payment);
+  connections.Listen(Game::onPayCompany, payment);
   auto gain = [this](Player& player, std::int32_t amount) { Expect(player, amount); };
-  Watch(Game::onPaySalary, "onPaySalary", gain);
-  Watch(Game::onPaySalaryLanded, "onPaySalaryLanded", gain);
-  Watch(Game::onPlayerGainsMoney, "onPlayerGainsMoney", gain);
-  Watch(Game::onPayTax, "onPayTax", [this](Player& player, std::int32_t amount, TaxTile&) { Expect(player, amount); });
-  Watch(Game::onBuyOtherPlayerInvestment, "onBuyOtherPlayerInvestment",
-        [this](Player& owner, ObtainableTile&, std::int32_t amount) { Expect(owner, amount); });
+  connections.Listen(Game::onPaySalary, gain);
+  connections.Listen(Game::onPaySalaryLanded, gain);
+  connections.Listen(Game::onPlayerGainsMoney, gain);
+  connections.Listen(Game::onPayTax, [this](Player& player, std::int32_t amount, TaxTile&) { Expect(player, amount); });
+  connections.Listen(Game::onBuyOtherPlayerInvestment,
+                     [this](Player& owner, ObtainableTile&, std::int32_t amount) { Expect(owner, amount); });
   auto mortgage = [this](Player& player, ObtainableTile&, std::int32_t amount) { Expect(player, amount); };
-  Watch(Game::onPlayerMortgaged, "onPlayerMortgaged", mortgage);
-  Watch(Game::onPlayerUnmortaged, "onPlayerUnmortaged", mortgage);
-  Watch(Game::onPlayerPaysAnotherPlayer, "onPlayerPaysAnotherPlayer", [this](Player& payer, Player& receiver, std::int32_t cash) {
+  connections.Listen(Game::onPlayerMortgaged, mortgage);
+  connections.Listen(Game::onPlayerUnmortaged, mortgage);
+  connections.Listen(Game::onPlayerPaysAnotherPlayer, [this](Player& payer, Player& receiver, std::int32_t cash) {
     Expect(payer, -cash);
     Expect(receiver, cash);
   });
-  Watch(Game::onPlayerAcceptsOffer, "onPlayerAcceptsOffer", [this](const std::shared_ptr<Trade>& trade) {
+  connections.Listen(Game::onPlayerAcceptsOffer, [this](const std::shared_ptr<Trade>& trade) {
     const Offer& from = trade->GetFromPlayerOffer();
     const Offer& to = trade->GetToPlayerOffer();
     Expect(from.GetPlayer(), static_cast<std::int64_t>(to.GetCash()) - from.GetCash());
     Expect(to.GetPlayer(), static_cast<std::int64_t>(from.GetCash()) - to.GetCash());
   });
 
-  // The others move no cash of their own (the roulette's result and a
-  // computer's buildings repeat an onPlayerGainsMoney already counted).
-  Watch(Game::onStartGame, "onStartGame");
-  Watch(Game::onStartTurnBeforeMove, "onStartTurnBeforeMove");
-  Watch(Game::onDoubleDice, "onDoubleDice");
-  Watch(Game::onEndTurnBeforeMove, "onEndTurnBeforeMove");
-  Watch(Game::onStartTurnAfterMove, "onStartTurnAfterMove");
-  Watch(Game::onEndTurnAfterMove, "onEndTurnAfterMove");
-  Watch(Game::onEmptyObtainable, "onEmptyObtainable");
-  Watch(Game::onAuctionStarted, "onAuctionStarted");
-  Watch(Game::onAuctionPlayerTurnStarted, "onAuctionPlayerTurnStarted");
-  Watch(Game::onAuctionPlayerTurnEnded, "onAuctionPlayerTurnEnded");
-  Watch(Game::onJailed, "onJailed");
-  Watch(Game::onFailedToExitJail, "onFailedToExitJail");
-  Watch(Game::onSuccessToExitJail, "onSuccessToExitJail");
-  Watch(Game::onSemaphore, "onSemaphore");
-  Watch(Game::onRoulette, "onRoulette");
-  Watch(Game::onRouletteResult, "onRouletteResult");
-  Watch(Game::onRouletteDoubleBid, "onRouletteDoubleBid");
-  Watch(Game::onGetPropertyCard, "onGetPropertyCard");
-  Watch(Game::onLoseInvestment, "onLoseInvestment");
-  Watch(Game::onPlayerGetCard, "onPlayerGetCard");
-  Watch(Game::onPlayerMakesOffer, "onPlayerMakesOffer");
-  Watch(Game::onPlayerRefusesOffer, "onPlayerRefusesOffer");
   // The bankrupt hands his tiles over after the announcement; the last one keeps them.
-  connections.push_back(std::make_shared<base::Event<Player&>::Connection>(Game::onPlayerBankrupt.Connect([this](Player& player) {
-    announcedBankrupt = &player;
-    Check("onPlayerBankrupt", true);
-    announcedBankrupt = nullptr;
-  })));
-  Watch(Game::onEndGame, "onEndGame", [this](Game&) { matchOver = true; });
-  Watch(Game::onNothingHappens, "onNothingHappens");
-  Watch(Game::onNothingHappensFreeParking, "onNothingHappensFreeParking");
-  Watch(Game::onNothingHappensBuildingTile, "onNothingHappensBuildingTile");
-  Watch(Game::onNothingHappensCompanyTile, "onNothingHappensCompanyTile");
-  Watch(Game::onNothingHappensJailTile, "onNothingHappensJailTile");
-  Watch(Game::onMustPayJailBail, "onMustPayJailBail");
-  Watch(Game::onJailCardUsed, "onJailCardUsed");
-  Watch(Game::onPlayerGetsTilesFromBankrupt, "onPlayerGetsTilesFromBankrupt");
-  Watch(Game::onJailedForDoubleDice, "onJailedForDoubleDice");
-  Watch(Game::onIaThrowDices, "onIaThrowDices");
-  Watch(Game::onIaBuilt, "onIaBuilt");
-  Watch(Game::onIaAuctionBid, "onIaAuctionBid");
-  Watch(Game::onIaAuctionForfeit, "onIaAuctionForfeit");
-  Watch(Game::onIaAuctionPass, "onIaAuctionPass");
-  Watch(Game::onIaPaysToExitJail, "onIaPaysToExitJail");
-  Watch(Game::onIaBuyTile, "onIaBuyTile");
-  Watch(Game::onIaStartAuction, "onIaStartAuction");
-  Watch(Game::onIaEndTurn, "onIaEndTurn");
+  connections.Listen(Game::onPlayerBankrupt, [this](Player& player) { announcedBankrupt = &player; });
+  connections.Listen(Game::onEndGame, [this](Game&) { matchOver = true; });
 }

@@ -15,12 +15,10 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
-#include "base/Event.h"
+#include "base/ConnectionBag.h"
 
 class Game;
 class HeadlessHost;
@@ -45,14 +43,13 @@ class InvariantChecker {
   void CheckOwnership(const char* event);
   void CheckBuildings(const char* event);
   void CheckCash(const char* event);
-  template <typename... Args, typename Deltas>
-  void Watch(base::Event<Args...>& event, const char* name, Deltas deltas);
-  template <typename... Args>
-  void Watch(base::Event<Args...>& event, const char* name);
+  // What an event tells before its check: reported cash changes, the
+  // announced bankrupt, the end of the match.
+  void NoteReportedChanges();
 
   Game& game;
   std::unordered_map<const Player*, std::int64_t> expectedCash;
-  std::vector<std::shared_ptr<void>> connections;
+  base::ConnectionBag connections;
   std::string failure;
   std::int64_t eventsChecked = 0;
   const Player* announcedBankrupt = nullptr;

@@ -115,4 +115,10 @@ TEST_F(InvariantCheckerTest, CashIsNotComparedInsideAPayment) {
   EXPECT_FALSE(checker->Failed()) << checker->Failure();
 }
 
+TEST_F(InvariantCheckerTest, ChecksAfterEveryEventOfTheMatch) {
+  Game::VisitEvents([](const char* name, auto& event) { EXPECT_TRUE(event.HasSubscribers()) << name; });
+  game->OnIaThrowDices();
+  EXPECT_EQ(checker->EventsChecked(), 1);
+}
+
 }  // namespace
