@@ -164,8 +164,9 @@ class Game {
   void CardMove(Player& player, std::int32_t amount);
   // Draws the top card of deck `mode` for `owner` (refilling an empty deck
   // from its shuffled discard pile) and raises onPlayerGetCard. A kept card
-  // goes to the owner's hand instead of the discard pile.
-  void OnPlayerGetCard(Player& owner, std::int32_t mode);
+  // goes to the owner's hand instead of the discard pile. False, with nothing
+  // raised, when every card of the deck is held: the caller hands back.
+  bool OnPlayerGetCard(Player& owner, std::int32_t mode);
   // A kept card leaves its holder's use: back onto its deck's discard pile.
   void ReturnCardToDiscardPile(ObtainableCard& card);
   // The host has shown the move and its landing.

@@ -107,8 +107,8 @@ Tile* Game::Walk(Player& mover, Tile& from, std::int32_t steps) {
   return board[static_cast<std::size_t>(index)].get();
 }
 
-void Game::OnPlayerGetCard(Player& owner, std::int32_t mode) {
-  if (mode < 0 || static_cast<std::size_t>(mode) >= normalCards.size()) return;
+bool Game::OnPlayerGetCard(Player& owner, std::int32_t mode) {
+  if (mode < 0 || static_cast<std::size_t>(mode) >= normalCards.size()) return false;
   std::vector<Card*>& deck = normalCards[static_cast<std::size_t>(mode)];
   std::vector<Card*>& discardPile = usedNormalCards[static_cast<std::size_t>(mode)];
   if (deck.empty()) {
@@ -116,7 +116,7 @@ void Game::OnPlayerGetCard(Player& owner, std::int32_t mode) {
     Utils::ShuffleList(deck, *random);
   }
   // Every card of the deck is held in a hand: nothing to draw.
-  if (deck.empty()) return;
+  if (deck.empty()) return false;
   Card& card = *deck.front();
   deck.erase(deck.begin());
   // A kept card stays out of the piles while held, so it never frees two players.
@@ -127,6 +127,7 @@ void Game::OnPlayerGetCard(Player& owner, std::int32_t mode) {
     discardPile.push_back(&card);
   }
   onPlayerGetCard.Raise(owner, card);
+  return true;
 }
 
 void Game::ReturnCardToDiscardPile(ObtainableCard& card) {

@@ -483,4 +483,55 @@ TEST_F(GameTurnTest, ADestroyedMatchNoLongerChecksTheJail) {
   EXPECT_TRUE(log.names.empty());  // only a live match's own check would answer
 }
 
+// Deck 0 holds only the kept jail card, deck 1 only the pay-or-draw card.
+Json HeldDeckBoard() {
+  Json board = LoadFixture("TinyBoard.json");
+  Json& decks = board["cardsNormals"];
+  Json jailCard = decks[0][4];
+  Json cardOrPay = decks[0][10];
+  decks = Json::array({Json::array({jailCard}), Json::array({cardOrPay})});
+  return board;
+}
+
+TEST_F(GameTurnTest, ALandingOnADeckWhoseEveryCardIsHeldIsALandingWithoutEffect) {
+  Build(2, {}, HeldDeckBoard());
+  ASSERT_TRUE(game->OnPlayerGetCard(P(1), 0));
+  ASSERT_EQ(P(1).GetCards().size(), 1u);
+  std::vector<std::string> quietTiles;
+  auto quiet = Game::onNothingHappens.Connect([&](Tile& tile) { quietTiles.push_back(tile.GetId()); });
+  log.WatchAll();
+  Place(P(0), 15);
+  ASSERT_TRUE(Throw(P(0), {1, 2}));  // past the start onto cardTile0
+  EXPECT_EQ(log.names, (std::vector<std::string>{"onPaySalary", "onNothingHappens"}));
+  EXPECT_EQ(quietTiles, std::vector<std::string>{"cardTile0"});
+  EXPECT_FALSE(game->OnPlayerGetCard(P(0), 0));
+  EXPECT_EQ(P(1).GetCards().size(), 1u);
+  EXPECT_TRUE(P(0).GetCards().empty());
+
+  // The host's usual answer to a quiet landing carries the turn on.
+  log.names.clear();
+  game->EndBeforeMove();
+  EXPECT_EQ(log.names, (std::vector<std::string>{"onEndTurnBeforeMove", "onStartTurnAfterMove"}));
+  EXPECT_EQ(game->GetGameState(), GameState::StartTurnAfterMove);
+}
+
+TEST_F(GameTurnTest, DrawingInsteadOfPayingFromADeckWhoseEveryCardIsHeldEndsTheCardWhereThePlayerStands) {
+  Build(2, {}, HeldDeckBoard());
+  ASSERT_TRUE(game->OnPlayerGetCard(P(1), 0));
+  Place(P(0), 14);
+  ASSERT_TRUE(game->OnPlayerGetCard(P(0), 1));
+  Card& cardOrPay = *game->GetUsedNormalCards()[1].front();
+  ASSERT_EQ(cardOrPay.GetCardType(), CardType::CardOrPay);
+  CardActions actions = cardOrPay.GetActions(*game);
+  ASSERT_EQ(actions.size(), 2u);
+  std::vector<std::string> quietTiles;
+  auto quiet = Game::onNothingHappens.Connect([&](Tile& tile) { quietTiles.push_back(tile.GetId()); });
+  log.WatchAll();
+  actions[1]->DoAction(*game, P(0));  // draw instead of paying
+  EXPECT_EQ(log.names, std::vector<std::string>{"onNothingHappens"});
+  EXPECT_EQ(quietTiles, std::vector<std::string>{"cardTile1"});
+  EXPECT_EQ(P(0).GetCash(), 1500);
+  EXPECT_TRUE(P(0).GetCards().empty());
+}
+
 }  // namespace

@@ -4,12 +4,15 @@
 #include "engine/http/SelfSignedCertificate.h"
 #include "engine/http/SilentListener.h"
 #include "engine/runtime/SceneObject.h"
+#include "engine/secrets/MemorySecretStore.h"
 #include "engine/storage/FileText.h"
 #include "engine/storage/JsonFilePreferenceStore.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "online/KestroManager.h"
 #include "online/StoredUserRecord.h"
-#include "online/testing/KestroManagerFixture.h"
+#include "online/testing/BackendTestServer.h"
+#include "online/testing/RandomCredential.h"
+#include "online/testing/ServiceTestHarness.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -64,12 +67,13 @@ private:
     base::ConnectionBag connections_;
 };
 
-class UserServicesTest : public KestroManagerFixture {
+class UserServicesTest : public ::testing::Test {
 protected:
-    explicit UserServicesTest(ServiceTestHarnessOptions options = {}) : KestroManagerFixture(std::move(options)) {}
+    explicit UserServicesTest(ServiceTestHarnessOptions options = {}) : harness_(options) {}
 
     void StartManager(engine::ServiceSettings settings) {
-        manager_ = &KestroManagerFixture::StartManager({.settings = std::move(settings)});
+        manager_ = &harness_.GetRuntime().CreateObject("Kestro").AddComponent<KestroManager>(
+            KestroManagerOptions{.http = &harness_.Http(), .tokens = &tokens_, .settings = std::move(settings)});
         users_ = KestroManager::userServices();
         ASSERT_NE(users_, nullptr);
         events_ = std::make_unique<EventLog>(*users_, *manager_);
@@ -79,7 +83,17 @@ protected:
     bool RunUntilEvents(std::size_t count) {
         return harness_.RunUntil([&] { return events_->lines.size() >= count; });
     }
+    std::vector<std::string> ErrorLines() const {
+        std::vector<std::string> errors;
+        for (const engine::LogLine& line : harness_.Log().Lines())
+            if (line.level == engine::LogLevel::Error) errors.push_back(line.message);
+        return errors;
+    }
 
+    mutable ServiceTestHarness harness_;
+    BackendTestServer server_;
+    engine::MemorySecretStore tokens_;
+    const std::string credential_ = RandomCredential();
     KestroManager* manager_ = nullptr;
     UserServices* users_ = nullptr;
     std::unique_ptr<EventLog> events_;

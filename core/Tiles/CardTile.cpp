@@ -9,6 +9,6 @@ CardTile::CardTile(const DocumentReader& element)
 
 TileActions CardTile::GetActions(Game&, bool landed) {
   TileActions actions;
-  if (landed) actions.push_back(std::make_unique<CardTileAction>(mode));
+  if (landed) actions.push_back(std::make_unique<CardTileAction>(*this, mode));
   return actions;
 }

@@ -1,4 +1,6 @@
-// Draws another card for the player from deck 0; no money moves.
+// Draws another card for the player from deck 0; no money moves. With every
+// card of that deck held, his stop is one without effect, so the host still
+// hands back.
 #pragma once
 
 #include "core/Actions/CardActions/CardAction.h"
