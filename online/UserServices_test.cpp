@@ -4,15 +4,12 @@
 #include "engine/http/SelfSignedCertificate.h"
 #include "engine/http/SilentListener.h"
 #include "engine/runtime/SceneObject.h"
-#include "engine/secrets/MemorySecretStore.h"
 #include "engine/storage/FileText.h"
 #include "engine/storage/JsonFilePreferenceStore.h"
 #include "engine/storage/TemporaryFolder.h"
 #include "online/KestroManager.h"
 #include "online/StoredUserRecord.h"
-#include "online/testing/BackendTestServer.h"
-#include "online/testing/RandomCredential.h"
-#include "online/testing/ServiceTestHarness.h"
+#include "online/testing/KestroManagerFixture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -67,13 +64,12 @@ private:
     base::ConnectionBag connections_;
 };
 
-class UserServicesTest : public ::testing::Test {
+class UserServicesTest : public KestroManagerFixture {
 protected:
-    explicit UserServicesTest(ServiceTestHarnessOptions options = {}) : harness_(options) {}
+    explicit UserServicesTest(ServiceTestHarnessOptions options = {}) : KestroManagerFixture(std::move(options)) {}
 
     void StartManager(engine::ServiceSettings settings) {
-        manager_ = &harness_.GetRuntime().CreateObject("Kestro").AddComponent<KestroManager>(
-            KestroManagerOptions{.http = &harness_.Http(), .tokens = &tokens_, .settings = std::move(settings)});
+        manager_ = &KestroManagerFixture::StartManager({.settings = std::move(settings)});
         users_ = KestroManager::userServices();
         ASSERT_NE(users_, nullptr);
         events_ = std::make_unique<EventLog>(*users_, *manager_);
@@ -83,17 +79,7 @@ protected:
     bool RunUntilEvents(std::size_t count) {
         return harness_.RunUntil([&] { return events_->lines.size() >= count; });
     }
-    std::vector<std::string> ErrorLines() const {
-        std::vector<std::string> errors;
-        for (const engine::LogLine& line : harness_.Log().Lines())
-            if (line.level == engine::LogLevel::Error) errors.push_back(line.message);
-        return errors;
-    }
 
-    mutable ServiceTestHarness harness_;
-    BackendTestServer server_;
-    engine::MemorySecretStore tokens_;
-    const std::string credential_ = RandomCredential();
     KestroManager* manager_ = nullptr;
     UserServices* users_ = nullptr;
     std::unique_ptr<EventLog> events_;
@@ -162,6 +148,46 @@ TEST_F(UserServicesTest, EveryCallSendsItsPathMethodHeadersAndBodyInKeyOrderAndR
         EXPECT_EQ(sent.Header("Authorization"), "Basic " + credential_);
     }
     EXPECT_TRUE(ErrorLines().empty());
+}
+
+TEST_F(UserServicesTest, EveryCallReportsAServerErrorThroughItsOwnFailureEventAndLogText) {
+    const User user{.id = "u-1", .email = "ana@example.test"};
+    struct Case {
+        const char* name;
+        std::function<void(UserServices&)> call;
+        std::string route;
+        const char* event;
+        const char* log;
+    };
+    const std::vector<Case> cases = {
+        {"Auth", [](UserServices& u) { u.Auth("e", "p"); }, "POST /auth/", "onAuthFail ", "User Service - Auth fail"},
+        {"AuthFacebook", [](UserServices& u) { u.AuthFacebook("fb", "t", "e", "n"); }, "POST /auth/facebook/",
+         "onAuthFail ", "User Service - Auth fail"},
+        {"AuthFirebase", [](UserServices& u) { u.AuthFirebase("uid", "jwt"); }, "POST /auth/firebase", "onAuthFail ",
+         "User Service - Auth fail"},
+        {"CreateUser", [&](UserServices& u) { u.CreateUser(user); }, "POST /user/create/", "onCreateFail ",
+         "User Service - Create fail"},
+        {"UpdateUser", [&](UserServices& u) { u.UpdateUser(user); }, "POST /user/update/", "onUpdateFail ",
+         "User Service - Update fail"},
+        {"DeleteUser", [&](UserServices& u) { u.DeleteUser(user); }, "POST /user/destroy/", "onDeleteFail ",
+         "User Service - Delete fail"},
+        {"FindUser", [](UserServices& u) { u.FindUser("u-1"); }, "GET /user/u-1", "onFindFail [u-1] ",
+         "User Service - Find fail"},
+        {"ResetPassword", [](UserServices& u) { u.ResetPassword("e"); }, "POST /user/recover-password",
+         "onResetPasswordFail ", "User Service - Reset password fail"},
+    };
+    StartManager();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        server_.Script(c.route, {{500, "{}"}});
+        events_->lines.clear();
+        harness_.Log().Clear();
+        c.call(*users_);
+        ASSERT_TRUE(RunUntilEvents(1));
+        harness_.Host().RunFrame();
+        EXPECT_THAT(events_->lines, ElementsAre(std::string(c.event) + "HTTP/1.1 500 Internal Server Error"));
+        EXPECT_THAT(ErrorLines(), ElementsAre(std::string(c.log) + ". Error: HTTP/1.1 500 Internal Server Error"));
+    }
 }
 
 TEST_F(UserServicesTest, ALoginStoresItsTokenBeforeItsEventAndLaterCallsCarryTheBearerToken) {
