@@ -2,6 +2,8 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/SceneObject.h"
+#include "online/AchievementServices.h"
+#include "online/TournamentServices.h"
 #include "online/UserServices.h"
 
 #include <charconv>
@@ -52,6 +54,22 @@ UserServices* KestroManager::userServices() {
     if (!manager || !manager->IncludeUserServices) return nullptr;
     if (!manager->userServices_) manager->userServices_ = manager->GetObject().AddComponent<UserServices>(*manager);
     return manager->userServices_.Get();
+}
+
+TournamentServices* KestroManager::tournamentServices() {
+    KestroManager* manager = instance();
+    if (!manager || !manager->includeTournamentServices) return nullptr;
+    if (!manager->tournamentServices_)
+        manager->tournamentServices_ = manager->GetObject().AddComponent<TournamentServices>(*manager);
+    return manager->tournamentServices_.Get();
+}
+
+AchievementServices* KestroManager::achievementServices() {
+    KestroManager* manager = instance();
+    if (!manager || !manager->IncludeAchievementServices) return nullptr;
+    if (!manager->achievementServices_)
+        manager->achievementServices_ = manager->GetObject().AddComponent<AchievementServices>(*manager);
+    return manager->achievementServices_.Get();
 }
 
 engine::HttpHeaders KestroManager::GetHeaders() const {

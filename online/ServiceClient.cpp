@@ -3,6 +3,7 @@
 #include "engine/log/Log.h"
 #include "online/AnswerError.h"
 #include "online/KestroManager.h"
+#include "online/ResponseStatus.h"
 
 #include <utility>
 
@@ -13,15 +14,6 @@ std::optional<Json> ParseAnswer(const std::string& body) {
     Json answer = Json::parse(body, nullptr, false);
     if (answer.is_discarded()) return std::nullopt;
     return answer;
-}
-
-// What the failure of this answer reports as its status.
-std::string StatusOf(const engine::HttpResponse& response) {
-    const std::string* statusLine = engine::FindHttpHeader(response.headers, engine::kHttpStatusHeader);
-    if (!statusLine) return std::string(FailureStatus::kNoAnswer);
-    const bool success = response.status >= 200 && response.status <= 299;
-    // A 2xx answer that still failed was cut off or timed out on the way.
-    return success ? *statusLine + std::string(FailureStatus::kIncompleteAnswer) : *statusLine;
 }
 
 } // namespace
@@ -67,9 +59,7 @@ void ServiceClient::OnAnswer(CallId id, engine::HttpResponse response) {
         succeed = nullptr;
     }
     if (!succeed) {
-        const std::string* statusLine = engine::FindHttpHeader(response.headers, engine::kHttpStatusHeader);
-        Fail(std::move(call),
-             {(statusLine ? *statusLine : std::string()) + std::string(FailureStatus::kMalformedAnswer), answer});
+        Fail(std::move(call), {MalformedStatusOf(response), answer});
         return;
     }
     succeed();
@@ -78,7 +68,7 @@ void ServiceClient::OnAnswer(CallId id, engine::HttpResponse response) {
 bool ServiceClient::ManageError(CallId id, const engine::HttpResponse& response) {
     if (response.error.empty()) return false;
     Pending& pending = pending_.at(id);
-    const std::string status = StatusOf(response);
+    const std::string status = FailureStatusOf(response);
     std::optional<Json> answer = ParseAnswer(response.body);
 
     if (KestroManager::CheckExpiredToken(status) && pending.expiredAnswers == 0) {
