@@ -122,12 +122,23 @@ void IAPlayer::SuscribeEvents() {
 
 // ---- Turn decisions
 
+template <typename Step>
+void IAPlayer::DeferTurnStep(Game& game, Step step) {
+  // The turn waits behind a running auction: the host's hand-back at the
+  // auction's end resumes it, so a step asked for or due meanwhile would
+  // start a second decision chain.
+  if (game.GetActualAuction() != nullptr) return;
+  Defer(game, [&game, step = std::move(step)](IAPlayer& self) mutable {
+    if (game.GetActualAuction() == nullptr) step(self);
+  });
+}
+
 void IAPlayer::OnStartTurnBeforeMove(Game& game) {
-  Defer(game, [&game](IAPlayer& self) { self.DecideTurn(game, true); });
+  DeferTurnStep(game, [&game](IAPlayer& self) { self.DecideTurn(game, true); });
 }
 
 void IAPlayer::OnStartTurnAfterMove(Game& game) {
-  Defer(game, [&game](IAPlayer& self) { self.DecideTurn(game, false); });
+  DeferTurnStep(game, [&game](IAPlayer& self) { self.DecideTurn(game, false); });
 }
 
 void IAPlayer::Resume(Game& game) {
@@ -305,14 +316,13 @@ void IAPlayer::JudgeOffer(const std::shared_ptr<Trade>& trade) {
   const std::int64_t give = OfferValue(trade->GetToPlayerOffer(), bail);
   const std::int32_t margin =
       game.GetRandom().Range(minDifferenceInPriceWhenNegotiating, maxDifferenceInPriceWhenNegotiating);
-  if (give + margin * give / 100 < receive)
-    trade->AcceptOffer();
-  else
-    trade->RefuseOffer();
+  // A deal whose sides no longer hold what they give is refused, so that
+  // the proposer still hears an answer.
+  if (give + margin * give / 100 >= receive || !trade->AcceptOffer()) trade->RefuseOffer();
 }
 
 void IAPlayer::Negotiate(Game& game, bool beforeMove) {
-  Defer(game, [&game, beforeMove](IAPlayer& self) { self.ProposeTrade(game, beforeMove); });
+  DeferTurnStep(game, [&game, beforeMove](IAPlayer& self) { self.ProposeTrade(game, beforeMove); });
 }
 
 void IAPlayer::ProposeTrade(Game& game, bool beforeMove) {

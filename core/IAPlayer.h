@@ -16,7 +16,10 @@
 // ask for a withdrawal it may not make; it never offers negative cash in a
 // trade; on an unowned property it asks for the auction whenever no purchase
 // is offered; and a turn decision deferred from another turn or phase (the
-// turn passed within the frame) does nothing.
+// turn passed within the frame) does nothing. While an auction runs it takes
+// no turn decision (one asked for or due then is dropped): the host's
+// hand-back at the auction's end resumes it, so it never runs two decision
+// chains at once.
 #pragma once
 
 #include <cstdint>
@@ -41,7 +44,7 @@ class IAPlayer : public Player {
   // onAuctionEnded, onPlayerMakesOffer (disconnected with the player).
   void SuscribeEvents();
 
-  // Turn decisions (deferred to the end of the frame).
+  // Turn decisions (deferred to the end of the frame; none while an auction runs).
   void OnStartTurnBeforeMove(Game& game);
   void OnStartTurnAfterMove(Game& game);
   // Buys when its cash covers the price, else asks for the auction.
@@ -77,6 +80,10 @@ class IAPlayer : public Player {
   // player is gone by then.
   template <typename Decision>
   void Defer(Game& game, Decision decision);
+  // Defers a step of its turn decision, which neither starts nor runs while
+  // an auction is running.
+  template <typename Step>
+  void DeferTurnStep(Game& game, Step step);
   // One turn decision: before the move (throw) or after it (end the turn).
   void DecideTurn(Game& game, bool beforeMove);
   // Resumes itself in the phase it was deciding in.

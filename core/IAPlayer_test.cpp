@@ -216,6 +216,32 @@ TEST_F(ComputerPlayerTest, DecisionForAnotherTurnOrPhaseDoesNothing) {
   }
 }
 
+// An auction that runs when a turn starts (the automatic one, or a bankrupt's
+// queued ones) holds the turn: the host resumes the player once it ended, and
+// that resume must be its only decision chain.
+TEST_F(ComputerPlayerTest, TakesNoTurnDecisionWhileAnAuctionRuns) {
+  Build("CH");
+  IAPlayer& ia = IA(0);
+  ia.OnStartTurnBeforeMove(*game);  // due once the auction has started
+  auto auction = std::make_shared<Auction>(*game, std::vector<Player*>{&P(1)}, Property("streetA1"), P(1));
+  game->SetStartedAuction(auction);
+  ia.OnStartTurnBeforeMove(*game);  // asked for while it runs
+  ia.OnStartTurnAfterMove(*game);
+  RunFrames(2);
+  EXPECT_EQ(FirstRequest(), "none");
+
+  auction->StartAuction();
+  auction->PlaceBid(P(1), 10);  // the only bidder wins
+  ASSERT_EQ(game->GetActualAuction(), nullptr);
+  RunFrames(2);
+  EXPECT_EQ(FirstRequest(), "none") << "the auction's end is the host's to answer";
+
+  random->Push(50);
+  ia.OnStartTurnBeforeMove(*game);  // the host's hand-back
+  RunFrames(2);
+  EXPECT_EQ(requests.names, std::vector<std::string>{"onIaThrowDices"});
+}
+
 TEST_F(ComputerPlayerTest, DeferredDecisionOutlivingItsMatchDoesNothing) {
   Build("CC");
   IA(0).OnStartTurnBeforeMove(*game);
@@ -429,6 +455,23 @@ TEST_F(ComputerPlayerTest, JudgesAnOfferByPricesJailCardsCashAndADrawnMargin) {
     EXPECT_EQ(requests.names, (std::vector<std::string>{"onPlayerMakesOffer", c.answer}));
     Game::UnSuscribeEventFromGame();
   }
+}
+
+// The proposer waits for an answer: a good deal that can no longer be made
+// (its street went elsewhere before the judgement ran) is refused.
+TEST_F(ComputerPlayerTest, RefusesAGoodOfferWhoseStreetIsNoLongerItsOwn) {
+  Build("HCH");
+  IAPlayer& ia = IA(1);
+  Give(ia, "streetA1");
+  auto trade = std::make_shared<Trade>(*game, Offer(P(0), {}, {}, 500), Offer(ia, {&Property("streetA1")}, {}, 0));
+  WatchRequests();
+  ASSERT_TRUE(game->Trade(trade));
+  ia.RemoveTile(Property("streetA1"));
+  Give(P(2), "streetA1");
+  RunFrame();
+  EXPECT_EQ(requests.names, (std::vector<std::string>{"onPlayerMakesOffer", "onPlayerRefusesOffer"}));
+  EXPECT_EQ(P(0).GetCash(), 1500);
+  EXPECT_EQ(Property("streetA1").GetOwner(), &P(2));
 }
 
 TEST_F(ComputerPlayerTest, IgnoresAnOfferAddressedToSomeoneElse) {

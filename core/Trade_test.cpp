@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -101,6 +102,60 @@ TEST(Trade, RefusedDealMovesNothingAndATradeIsAnsweredOnce) {
   EXPECT_EQ(accepted, 1);
   EXPECT_EQ(match.player(1).GetOwnedTiles().size(), 1u) << "the tile is listed once";
   EXPECT_EQ(match.player(0).GetCash(), 990);
+}
+
+// The match moves on while an answer waits: a side may have lost a property
+// or a card it gives by the time the addressee accepts.
+TEST(Trade, AcceptingRefusesWhenASideNoLongerHoldsWhatItGives) {
+  struct Case {
+    const char* name;
+    std::function<void(TestMatch&, ObtainableTile& given, ObtainableTile& asked, ObtainableCard& card)> moveOn;
+  };
+  const Case cases[] = {
+      {"the proposer's street went to a third player",
+       [](TestMatch& match, ObtainableTile& given, ObtainableTile&, ObtainableCard&) {
+         match.player(0).RemoveTile(given);
+         match.Own(match.player(2), given);
+       }},
+      {"the addressee's company went back to the bank",
+       [](TestMatch& match, ObtainableTile&, ObtainableTile& asked, ObtainableCard&) {
+         match.player(1).RemoveTile(asked);
+         asked.SetOwner(match.game(), nullptr);
+       }},
+      {"the proposer used his jail card",
+       [](TestMatch& match, ObtainableTile&, ObtainableTile&, ObtainableCard& card) { match.player(0).RemoveCard(card); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestMatch match(3);
+    auto& given = match.Own(match.player(0), match.tile<ObtainableTile>("streetA1"));
+    auto& asked = match.Own(match.player(1), match.tile<ObtainableTile>("companyDice"));
+    ObtainableCard& card = JailCardOf(match);
+    match.player(0).AddCard(card);
+    card.SetOwner(&match.player(0));
+    auto trade = std::make_shared<Trade>(match.game(), Offer(match.player(0), {&given}, {&card}, 100),
+                                         Offer(match.player(1), {&asked}, {}, 50));
+    c.moveOn(match, given, asked, card);
+    const Player* givenOwner = given.GetOwner();
+    const Player* askedOwner = asked.GetOwner();
+    std::vector<std::string> raised;
+    auto watch = [&raised](auto& event, const char* name) {
+      return event.Connect([&raised, name](auto&&...) { raised.push_back(name); });
+    };
+    auto accepted = watch(Game::onPlayerAcceptsOffer, "accepted");
+    auto refused = watch(Game::onPlayerRefusesOffer, "refused");
+    auto debt = watch(Game::onPlayerHasNegativeCash, "debt");
+
+    EXPECT_FALSE(trade->AcceptOffer());
+    EXPECT_TRUE(raised.empty());
+    for (int seat = 0; seat < 3; ++seat) EXPECT_EQ(match.player(seat).GetCash(), 1000) << "seat " << seat;
+    EXPECT_EQ(given.GetOwner(), givenOwner);
+    EXPECT_EQ(asked.GetOwner(), askedOwner);
+    EXPECT_TRUE(match.player(1).GetCards().empty());
+    // Still unanswered: the addressee refuses it instead.
+    trade->RefuseOffer();
+    EXPECT_EQ(raised, std::vector<std::string>{"refused"});
+  }
 }
 
 TEST(Trade, AnEmptySideIsValid) {
