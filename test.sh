@@ -12,15 +12,34 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRONDA_SANITIZE=ON
 cmake --build build/test
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
 
-# ---- Fuzzing: the board, rules and saved-match readers under libFuzzer (clang,
-# with the sanitizers), each for a bounded time from the seed corpus kept in
-# core/fuzz/corpus; inputs it finds stay in the build tree, never in the repository.
-cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DRONDA_FUZZ=ON -DRONDA_SANITIZE=ON
-cmake --build build/fuzz --target board_fuzz rules_fuzz saved_match_fuzz
-mkdir -p build/fuzz/artifacts
-for target in board rules saved_match; do
+# ---- Fuzzing under libFuzzer (clang, with the sanitizers, optimised a little so
+# that each target tries thousands of inputs in its time): the readers of the
+# board, rules, saved-match and preference documents, and the save round trip of
+# the board and the saved match. Each target first reads two documents nested far
+# too deep, then fuzzes for a bounded time (100 s in all) from the seed corpus kept
+# in core/fuzz/corpus or engine/fuzz/corpus; inputs it finds stay in the build
+# tree, never in the repository.
+cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" \
+  -DCMAKE_CXX_COMPILER=clang++ -DRONDA_FUZZ=ON -DRONDA_SANITIZE=ON
+cmake --build build/fuzz --target board_fuzz board_round_trip_fuzz rules_fuzz saved_match_fuzz \
+  saved_match_round_trip_fuzz preferences_fuzz
+mkdir -p build/fuzz/artifacts build/fuzz/nested
+head -c 100000 /dev/zero | tr '\0' '[' >build/fuzz/nested/open.json
+{ head -c 16000 /dev/zero | tr '\0' '['; head -c 16000 /dev/zero | tr '\0' ']'; } >build/fuzz/nested/closed.json
+# fuzz <layer> <target> <seed corpus> <seconds> [libFuzzer options]
+fuzz() {
+  local layer=$1 target=$2 seeds=$3 seconds=$4
+  shift 4
+  local binary="build/fuzz/$layer/fuzz/${target}_fuzz"
+  "$binary" build/fuzz/nested/open.json build/fuzz/nested/closed.json
   mkdir -p "build/fuzz/corpus/$target"
-  "build/fuzz/core/fuzz/${target}_fuzz" -max_total_time=20 -timeout=10 -rss_limit_mb=2048 \
-    -dict=core/fuzz/documents.dict -artifact_prefix="build/fuzz/artifacts/${target}-" \
-    "build/fuzz/corpus/$target" "core/fuzz/corpus/$target"
-done
+  "$binary" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -artifact_prefix="build/fuzz/artifacts/${target}-" "$@" "build/fuzz/corpus/$target" "$layer/fuzz/corpus/$seeds"
+}
+documents=-dict=core/fuzz/documents.dict
+fuzz core board board 15 -max_len=32768 "$documents"
+fuzz core board_round_trip board 25 "$documents"
+fuzz core rules rules 10 -max_len=32768 "$documents"
+fuzz core saved_match saved_match 15 -max_len=32768 "$documents"
+fuzz core saved_match_round_trip saved_match 25 "$documents"
+fuzz engine preferences preferences 10 -max_len=32768

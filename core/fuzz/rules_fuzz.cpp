@@ -3,16 +3,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <string_view>
 
 #include "core/DocumentReader.h"
 #include "core/GameConfig.h"
+#include "core/fuzz/FuzzText.h"
 #include "core/fuzz/JsonMutator.h"
 #include "core/save/RulesCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   try {
-    GameConfig rules(DocumentReader::Parse("rules", std::string_view(reinterpret_cast<const char*>(data), size)));
+    GameConfig rules(DocumentReader::Parse("rules", FuzzText(data, size)));
     RulesCheck::Verify(rules);
     if (!rules.GetJson().is_object()) return 0;
     const bool autoAuction = !rules.UseAutoAuction();

@@ -2,7 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -26,10 +28,13 @@ MemoryPreferenceStore::Value ReadValue(const std::string& key, const json& value
         return static_cast<int>(number);
     }
     if (value.is_number_float()) {
+        // Anything that rounds to a finite float is one: the shortest form of
+        // the largest float reads back a hair above it.
+        constexpr double kLargest = std::numeric_limits<float>::max();
+        const double bound = kLargest + std::ldexp(1.0, 103); // half a unit in the last place
         const double number = value.get<double>();
-        if (number < -std::numeric_limits<float>::max() || number > std::numeric_limits<float>::max())
-            throw outOfRange();
-        return static_cast<float>(number);
+        if (!(std::fabs(number) < bound)) throw outOfRange();
+        return static_cast<float>(std::clamp(number, -kLargest, kLargest));
     }
     if (value.is_string()) return value.get<std::string>();
     throw std::runtime_error("the value of \"" + key + "\" is not a number or a text");
