@@ -6,6 +6,8 @@
 #include <limits>
 #include <sstream>
 
+#include "core/Saturate.h"
+
 namespace {
 
 constexpr std::int64_t kIntMin = std::numeric_limits<std::int32_t>::min();
@@ -30,7 +32,7 @@ std::int32_t ClampedInt(const DocumentReader::Json& value) {
     return static_cast<std::int32_t>(std::min<std::uint64_t>(value.get<std::uint64_t>(), kIntMax));
   }
   if (value.is_number_integer()) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value.get<std::int64_t>(), kIntMin, kIntMax));
+    return SaturateToInt32(value.get<std::int64_t>());
   }
   double number = std::trunc(value.get<double>());
   if (!(number >= static_cast<double>(kIntMin))) return static_cast<std::int32_t>(kIntMin);
