@@ -12,6 +12,13 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRONDA_SANITIZE=ON
 cmake --build build/test
 ctest --test-dir build/test --output-on-failure -j "$(nproc)"
 
+# ---- The long soak: more than 100,000 whole matches over every seat line-up and
+# rule variant, every invariant checked after every event, in an optimized build
+# with the standard library's assertions on (no sanitizers), over every core.
+cmake -S . -B build/soak -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS
+cmake --build build/soak --target core_soak
+build/soak/core/testing/core_soak
+
 # ---- Fuzzing under libFuzzer (clang, with the sanitizers, optimised a little so
 # that each target tries thousands of inputs in its time): the readers of the
 # board, rules, saved-match and preference documents, and the save round trip of

@@ -13,12 +13,12 @@
 // the owner of a tile auctioned from them) count as the bank's here.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "core/Cards/ObtainableCard.h"
@@ -29,34 +29,19 @@
 #include "core/Tiles/BuildingTile.h"
 #include "core/Tiles/ObtainableTile.h"
 #include "core/testing/HeadlessMatch.h"
+#include "core/testing/Soak.h"
 
 namespace {
 
 using Json = DocumentReader::Json;
 
-struct SoakOptions {
-  std::vector<Seat> seats;
-  Json ruleChanges = Json::object();
-  std::int32_t matches = 12;
-  std::uint32_t seed = 1;
+// When a match is saved and replaced by its restored copy.
+struct SaveOptions {
   std::int32_t savesPerMatch = 4;
-  // The match is stopped without a winner after this many turns.
-  std::int32_t turnCap = 150;
   // A save falls after up to this many more turns, then up to this many frames.
   std::int32_t turnsBetweenSaves = 30;
   std::int32_t framesIntoTheTurn = 40;
-  unsigned threads = 4;
 };
-
-std::string Describe(const std::vector<Seat>& seats) {
-  std::string text;
-  for (Seat seat : seats) text += seat == Seat::Computer ? 'C' : 'H';
-  return text;
-}
-
-Json Shipped(const std::string& name) {
-  return DocumentReader::ParseFile(name, std::string(RONDA_ASSETS_DIR) + "/Board/" + name);
-}
 
 std::int32_t SeatOf(const Game& game, const Player* player) {
   const Game::Players& players = game.GetPlayers();
@@ -139,36 +124,31 @@ Json WithoutLostPlayersHoldings(Json document) {
   return document;
 }
 
-struct SoakReport {
-  std::int32_t ended = 0;
-  std::int32_t restores = 0;
-  std::vector<std::string> failures;
-};
-
 // One seeded match: played, saved, replaced by its restored copy (only one
 // match lives at a time on a thread: the events are class-wide), and so on,
 // then played to its end.
-void SoakOne(const SoakOptions& options, const Json& board, const Json& rules, std::uint32_t seed, SoakReport& report) {
-  std::mt19937 moments(seed);
-  const std::string name = "seed " + std::to_string(seed) + " seats " + Describe(options.seats);
-  auto fail = [&](std::int32_t turn, const std::string& what) {
-    report.failures.push_back(name + " turn " + std::to_string(turn) + ": " + what);
+HeadlessMatchResult SaveAndRestore(const SoakMatch& soakMatch, const SaveOptions& saves, std::atomic<std::int32_t>& restores) {
+  std::mt19937 moments(soakMatch.options.seed);
+  HeadlessMatchResult result;
+  auto fail = [&](const std::string& what) {
+    result.failure = what;
+    return result;
   };
 
-  HeadlessMatchOptions matchOptions{.seats = options.seats, .seed = seed, .turnCap = options.turnCap};
-  auto match = std::make_unique<HeadlessMatch>(board, rules, matchOptions);
-  std::int32_t turns = 0;  // over every host the match has had
-  // Plays the current match (which starts or resumes it) and counts its turns.
+  HeadlessMatchOptions matchOptions = soakMatch.options;
+  auto match = std::make_unique<HeadlessMatch>(soakMatch.board, soakMatch.rules, matchOptions);
+  // Plays the current match (which starts or resumes it) and counts its turns
+  // over every host the match has had.
   auto play = [&](const std::function<void()>& run) {
     const std::int32_t before = match->GetHost().TurnsPlayed();
     run();
-    turns += match->GetHost().TurnsPlayed() - before;
+    result.turns += match->GetHost().TurnsPlayed() - before;
   };
 
-  for (std::int32_t save = 0; save < options.savesPerMatch; ++save) {
-    play([&] { match->PlayTurns(std::uniform_int_distribution<std::int32_t>(0, options.turnsBetweenSaves)(moments)); });
-    play([&] { match->PlayFrames(std::uniform_int_distribution<std::int32_t>(0, options.framesIntoTheTurn)(moments)); });
-    if (!match->Failure().empty()) return fail(turns, match->Failure());
+  for (std::int32_t save = 0; save < saves.savesPerMatch; ++save) {
+    play([&] { match->PlayTurns(std::uniform_int_distribution<std::int32_t>(0, saves.turnsBetweenSaves)(moments)); });
+    play([&] { match->PlayFrames(std::uniform_int_distribution<std::int32_t>(0, saves.framesIntoTheTurn)(moments)); });
+    if (!match->Failure().empty()) return fail(match->Failure());
     if (match->Over()) break;
 
     // The text travels as a stored match does; the live values are kept to
@@ -177,73 +157,52 @@ void SoakOne(const SoakOptions& options, const Json& board, const Json& rules, s
     const Json values = SavedValues(match->GetGame());
     match.reset();
     const Json saved = DocumentReader::Parse("saved match", text);
-    matchOptions.seed = seed + 7919u * static_cast<std::uint32_t>(save + 1);
-    matchOptions.turnCap = options.turnCap - turns;
+    matchOptions.seed = soakMatch.options.seed + 7919u * static_cast<std::uint32_t>(save + 1);
+    matchOptions.turnCap = soakMatch.options.turnCap - result.turns;
     try {
       match = std::make_unique<HeadlessMatch>(saved, matchOptions);
     } catch (const DocumentError& error) {
-      return fail(turns, std::string("its own save is refused: ") + error.what());
+      return fail(std::string("its own save is refused: ") + error.what());
     }
-    ++report.restores;
+    ++restores;
     Game& restored = match->GetGame();
     if (SavedValues(restored) != values) {
-      return fail(turns, "a saved value did not come back:\n  saved    " + values.dump() + "\n  restored " +
-                             SavedValues(restored).dump());
+      return fail("a saved value did not come back:\n  saved    " + values.dump() + "\n  restored " +
+                  SavedValues(restored).dump());
     }
     if (restored.SaveGame() != WithoutLostPlayersHoldings(saved)) {
-      return fail(turns, "saving the restored match gives another document:\n  saved   " + saved.dump() +
-                             "\n  again   " + restored.SaveGame().dump());
+      return fail("saving the restored match gives another document:\n  saved   " + saved.dump() + "\n  again   " +
+                  restored.SaveGame().dump());
     }
   }
 
-  play([&] { match->PlayTurns(options.turnCap); });
-  if (!match->Failure().empty()) return fail(turns, match->Failure());
-  if (match->GetHost().MatchEnded()) ++report.ended;
-}
-
-// options.matches matches with seeds seed, seed + 1, ... spread over threads
-// (the match events are per thread).
-SoakReport Soak(const SoakOptions& options) {
-  const Json board = Shipped("Board.json");
-  Json rules = Shipped("GameConfig.json");
-  for (const auto& [key, value] : options.ruleChanges.items()) rules[key] = value;
-  const unsigned threads = std::max(1u, std::min<unsigned>(options.threads, static_cast<unsigned>(options.matches)));
-  std::vector<SoakReport> reports(threads);
-  std::vector<std::thread> workers;
-  for (unsigned worker = 0; worker < threads; ++worker) {
-    workers.emplace_back([&, worker] {
-      for (auto match = static_cast<std::int32_t>(worker); match < options.matches; match += static_cast<std::int32_t>(threads))
-        SoakOne(options, board, rules, options.seed + static_cast<std::uint32_t>(match), reports[worker]);
-    });
-  }
-  for (std::thread& worker : workers) worker.join();
-  SoakReport total;
-  for (const SoakReport& report : reports) {
-    total.ended += report.ended;
-    total.restores += report.restores;
-    total.failures.insert(total.failures.end(), report.failures.begin(), report.failures.end());
-  }
-  return total;
+  play([&] { match->PlayTurns(soakMatch.options.turnCap); });
+  if (!match->Failure().empty()) return fail(match->Failure());
+  result.ended = match->GetHost().MatchEnded();
+  return result;
 }
 
 // Seats, and rule values changed from the shipped rules.
 struct SoakCase {
   const char* name;
   std::vector<Seat> seats;
-  const char* ruleChanges = "{}";
+  Json rules = Json::object();
 };
 
-void PrintTo(const SoakCase& soakCase, std::ostream* out) { *out << soakCase.name << " " << soakCase.ruleChanges; }
+void PrintTo(const SoakCase& soakCase, std::ostream* out) { *out << soakCase.name << " " << soakCase.rules.dump(); }
 
 class SaveRestoreSoakTest : public ::testing::TestWithParam<SoakCase> {};
 
 TEST_P(SaveRestoreSoakTest, RestoredMatchesComeBackWholeAndPlayToTheEnd) {
   const SoakCase& soakCase = GetParam();
+  std::atomic<std::int32_t> restores = 0;
   const SoakReport report =
-      Soak({.seats = soakCase.seats, .ruleChanges = Json::parse(soakCase.ruleChanges), .matches = 40, .seed = 5000});
+      Soak({.matches = 40, .seed = 5000, .seats = soakCase.seats, .rules = soakCase.rules}).Run([&](const SoakMatch& match) {
+        return SaveAndRestore(match, SaveOptions{}, restores);
+      });
   for (const std::string& failure : report.failures) ADD_FAILURE() << failure;
   // The soak must restore, and some restored matches must reach their end.
-  EXPECT_GT(report.restores, 0);
+  EXPECT_GT(restores, 0);
   EXPECT_GT(report.ended, 0) << "no restored match of " << soakCase.name << " ended within the turn cap";
 }
 
@@ -255,8 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SoakCase{"HHCC", {Human, Human, Computer, Computer}},
                       // Saves fall in the automatic auctions at the start of turns.
                       SoakCase{"CCC_AutomaticAuctionEveryLap", {Computer, Computer, Computer},
-                               R"({"useAutoAuction": true, "autoAuctionTurns": 1})"},
-                      SoakCase{"HCC_JailOnFirstDouble", {Human, Computer, Computer}, R"({"maxTurnsOfDoubleDice": 0})"}),
+                               Soak::RuleVariant("AutomaticAuctionEveryLap")},
+                      SoakCase{"HCC_JailOnFirstDouble", {Human, Computer, Computer}, Soak::RuleVariant("JailOnFirstDouble")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
