@@ -6,6 +6,7 @@
 #include "core/Cards/ObtainableCard.h"
 #include "core/Game.h"
 #include "core/Player.h"
+#include "core/Saturate.h"
 #include "core/Tiles/ObtainableTile.h"
 #include "core/Utils.h"
 
@@ -53,7 +54,7 @@ void Game::CheckJail(Game& game) {
 bool Game::ThrowDice(Player& player, std::span<const std::int32_t> dices) {
   std::int64_t sum = 0;
   for (std::int32_t face : dices) sum += face;
-  actualDices = Utils::Clamp32(sum);
+  actualDices = SaturateToInt32(sum);
   if (dices.empty() || actualDices < host.MinDice() || actualDices > host.MaxDice()) return false;
   if (&player != actualPlayer || actualPlayerMoved) return false;
 

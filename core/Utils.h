@@ -1,24 +1,18 @@
 // Small helpers of the rules engine: the list shuffle used for the card decks
-// and by the computer player, and money arithmetic that never overflows
-// (wide intermediates, saturated to the 32-bit range).
+// and by the computer player, and a negation of money that never overflows.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <utility>
 #include <vector>
 
 #include "core/RandomSource.h"
+#include "core/Saturate.h"
 
 class Utils {
  public:
-  static std::int32_t Clamp32(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-  }
   // Minus the amount; the lowest amount saturates instead of overflowing.
-  static std::int32_t Negate(std::int32_t amount) { return Clamp32(-static_cast<std::int64_t>(amount)); }
+  static std::int32_t Negate(std::int32_t amount) { return SaturateToInt32(-static_cast<std::int64_t>(amount)); }
 
   // For each index i, swaps element i with element j drawn from [i, n).
   template <typename T>
