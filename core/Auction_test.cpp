@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Actions/TestMatch.h"
 #include "core/Tiles/ObtainableTile.h"
+#include "core/testing/MatchFixture.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ struct Case {
 
 // Plays the moves on an auction of streetB1 (price 200) and checks turns, winner and payment.
 void Play(const Case& c) {
-  TestMatch match(static_cast<int>(c.cash.size()));
+  MatchFixture match({.seats = NumberedSeats(static_cast<int>(c.cash.size()))});
   std::vector<Player*> bidders;
   for (std::size_t seat = 0; seat < c.cash.size(); ++seat) {
     Player& bidder = match.player(static_cast<int>(seat));
@@ -132,7 +132,7 @@ TEST(Auction, BiddingPassingAndWithdrawing) {
 }
 
 TEST(Auction, NothingHappensOnceEnded) {
-  TestMatch match;
+  MatchFixture match;
   auto& street = match.tile<ObtainableTile>("streetB1");
   auto auction = std::make_shared<Auction>(match.game(), std::vector<Player*>{&match.player(0), &match.player(1)}, street,
                                            match.player(0));
@@ -153,7 +153,7 @@ TEST(Auction, NothingHappensOnceEnded) {
 }
 
 TEST(Auction, ReportsBidsAndTheLead) {
-  TestMatch match(3);
+  MatchFixture match({.seats = NumberedSeats(3)});
   auto& street = match.tile<ObtainableTile>("streetB1");
   auto auction = std::make_shared<Auction>(match.game(), std::vector<Player*>{&match.player(0), &match.player(1), &match.player(2)},
                                            street, match.player(1));
@@ -172,7 +172,7 @@ TEST(Auction, ReportsBidsAndTheLead) {
 }
 
 TEST(Auction, EachAuctionKeepsItsOwnListeners) {
-  TestMatch match;
+  MatchFixture match;
   auto& street = match.tile<ObtainableTile>("streetB1");
   const std::vector<Player*> bidders{&match.player(0), &match.player(1)};
   auto first = std::make_shared<Auction>(match.game(), bidders, street, match.player(0));
@@ -186,7 +186,7 @@ TEST(Auction, EachAuctionKeepsItsOwnListeners) {
 }
 
 TEST(Auction, TheMatchCollectsTheWinningBidAndMovesOn) {
-  TestMatch match;
+  MatchFixture match;
   auto& street = match.tile<ObtainableTile>("streetB1");
   std::vector<std::string> seen;
   auto started = Game::onAuctionStarted.Connect([&](const std::shared_ptr<Auction>&, Player& first) {
@@ -210,7 +210,7 @@ TEST(Auction, TheMatchCollectsTheWinningBidAndMovesOn) {
 }
 
 TEST(Auction, TheAutomaticAuctionIsPlayedToItsEndByTheNewActualPlayerFirst) {
-  TestMatch match;
+  MatchFixture match;
   match.rules().SetRuleState(GameConfig::USE_AUTO_AUCTION, true);
   match.rules().SetRuleState(GameConfig::AUTO_AUCTION_TURNS, 1);
   std::vector<std::string> seen;
@@ -233,7 +233,7 @@ TEST(Auction, TheAutomaticAuctionIsPlayedToItsEndByTheNewActualPlayerFirst) {
 }
 
 TEST(Auction, AnAuctionWithoutWinnerLeavesTheTileWithTheBankAndTheMatchMovesOn) {
-  TestMatch match(2, 0);
+  MatchFixture match({.cash = 0});
   auto& street = match.tile<ObtainableTile>("streetB1");
   street.SetOwner(match.game(), &match.player(1));  // a bankrupt's tile still names him while auctioned
   match.player(1).SetLost(true);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/Auction.h"
-#include "core/GameTestFixture.h"
 #include "core/Offer.h"
 #include "core/Trade.h"
+#include "core/testing/MatchTest.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 
 #include "core/Cards/Card.h"
 #include "core/Cards/ObtainableCard.h"
-#include "core/GameTestFixture.h"
 #include "core/IAPlayer.h"
 #include "core/Investment.h"
 #include "core/save/SavedMatchKeys.h"
+#include "core/testing/MatchTest.h"
 
 namespace {
 
@@ -20,20 +20,10 @@ using Json = DocumentReader::Json;
 
 // The tiny board (see testdata/README.md) with three seats: two humans and a
 // computer player; shuffles keep the document order.
-class SaveTest : public ::testing::Test {
+class SaveTest : public MatchTest {
  protected:
-  void SetUp() override { Game::UnSuscribeEventFromGame(); }
-  void TearDown() override { Game::UnSuscribeEventFromGame(); }
-
-  Game& Build() {
-    Game::Players players;
-    players.push_back(std::make_unique<Player>("Ana", 1500, 0));
-    players.push_back(std::make_unique<Player>("Luis", 1500, 1));
-    players.push_back(std::make_unique<IAPlayer>("Bot", 1500, 2));
-    game = std::make_unique<Game>(std::move(players), LoadFixture("TinyBoard.json"), GameConfig(LoadFixture("Rules.json")),
-                                  host, std::make_unique<ScriptedRandom>());
-    return *game;
-  }
+  static MatchOptions ThreeSeats() { return {.seats = {{"Ana"}, {"Luis"}, {"Bot", true}}, .cash = 1500}; }
+  Game& Build() { return MatchTest::Build(ThreeSeats()); }
 
   // Restores `document` as a fresh match, replacing the current one.
   Game& Restore(const Json& document) {
@@ -47,13 +37,6 @@ class SaveTest : public ::testing::Test {
     return Restore(DocumentReader::Parse("saved match", text));
   }
 
-  Player& P(int seat) const { return *game->GetPlayers()[static_cast<std::size_t>(seat)]; }
-  ObtainableTile& Property(const std::string& id) const { return *game->FindTile(id)->AsObtainable(); }
-  BuildingTile& Street(const std::string& id) const { return *game->FindTile(id)->AsBuilding(); }
-  void Give(Player& player, const std::string& id) const {
-    player.AddTile(Property(id));
-    Property(id).SetOwner(*game, &player);
-  }
   ObtainableCard& Card(const std::string& id) const {
     for (const std::vector<::Card*>& deck : game->GetNormalCards())
       for (::Card* card : deck)
@@ -81,10 +64,6 @@ class SaveTest : public ::testing::Test {
     return std::any_of(game->GetNormalCards().begin(), game->GetNormalCards().end(), holds) ||
            std::any_of(game->GetUsedNormalCards().begin(), game->GetUsedNormalCards().end(), holds);
   }
-
-  TestHost host;
-  std::unique_ptr<Game> game;
-  EventRecorder log;
 };
 
 // ---------------------------------------------------------------- round trip
@@ -295,12 +274,9 @@ TEST_F(SaveTest, AMatchOnASharedBoardSavesLikeOneOnItsOwnCopy) {
 
   auto board = std::make_shared<const Json>(LoadFixture("TinyBoard.json"));
   const Json untouched = *board;
-  Game::Players players;
-  players.push_back(std::make_unique<Player>("Ana", 1500, 0));
-  players.push_back(std::make_unique<Player>("Luis", 1500, 1));
-  players.push_back(std::make_unique<IAPlayer>("Bot", 1500, 2));
-  game = std::make_unique<Game>(std::move(players), board, GameConfig(LoadFixture("Rules.json")), host,
-                                std::make_unique<ScriptedRandom>());
+  MatchOptions onSharedBoard = ThreeSeats();
+  onSharedBoard.sharedBoard = board;
+  MatchTest::Build(std::move(onSharedBoard));
   P(0).AddCash(-300);
   Give(P(0), "streetA1");
   EXPECT_EQ(game->SaveGame(), ownCopy);

@@ -2,7 +2,7 @@
 
 #include "core/Cards/Card.h"
 #include "core/Cards/ObtainableCard.h"
-#include "core/GameTestFixture.h"
+#include "core/testing/MatchTest.h"
 
 namespace {
 

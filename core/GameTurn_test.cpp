@@ -4,7 +4,7 @@
 #include "core/Auction.h"
 #include "core/Cards/Card.h"
 #include "core/Cards/ObtainableCard.h"
-#include "core/GameTestFixture.h"
+#include "core/testing/MatchTest.h"
 
 namespace {
 

@@ -26,7 +26,6 @@
 #include "core/Actions/PlayerActions/InvestAction.h"
 #include "core/Actions/PlayerActions/PlayerAction.h"
 #include "core/Actions/PlayerActions/StartAuctionAction.h"
-#include "core/Actions/TestMatch.h"
 #include "core/Actions/TileActions/CardTileAction.h"
 #include "core/Actions/TileActions/EmptyObtainableTileAction.h"
 #include "core/Actions/TileActions/FreeParkingAction.h"

@@ -13,11 +13,10 @@
 #include "core/Auction.h"
 #include "core/Cards/Card.h"
 #include "core/Cards/ObtainableCard.h"
-#include "core/GameTestFixture.h"
 #include "core/Offer.h"
-#include "core/SeededRandom.h"
 #include "core/Trade.h"
 #include "core/testing/HeadlessHost.h"
+#include "core/testing/MatchTest.h"
 
 namespace {
 
@@ -33,44 +32,25 @@ using Json = DocumentReader::Json;
 //
 // Prices: streetA1 100, streetA2 120, streetB1 and B2 200, B3 220, the
 // companies 150; mortgage values half the price; buildings 50 on A, 100 on B.
-class ComputerPlayerTest : public ::testing::Test {
+class ComputerPlayerTest : public MatchTest {
  protected:
-  void SetUp() override { Game::UnSuscribeEventFromGame(); }
   void TearDown() override {
     game.reset();
-    Game::UnSuscribeEventFromGame();
+    MatchTest::TearDown();
   }
 
+  // Seats named by their letter and number ("H0", "C1"), 1500 each.
   void Build(const std::string& seats, const std::function<void(Json&)>& editRules = {},
              Json board = LoadFixture("TinyBoard.json")) {
-    Json rules = LoadFixture("Rules.json");
-    if (editRules) editRules(rules);
-    Game::Players players;
-    for (std::size_t i = 0; i < seats.size(); ++i) {
-      const std::string name = std::string(1, seats[i]) + std::to_string(i);
-      const auto color = static_cast<std::int32_t>(i);
-      if (seats[i] == 'C')
-        players.push_back(std::make_unique<IAPlayer>(name, 1500, color));
-      else
-        players.push_back(std::make_unique<Player>(name, 1500, color));
-    }
-    auto scripted = std::make_unique<ScriptedRandom>();
-    random = scripted.get();
-    game = std::make_unique<Game>(std::move(players), std::move(board), GameConfig(std::move(rules)), host,
-                                  std::move(scripted));
+    std::vector<MatchSeat> named;
+    for (std::size_t i = 0; i < seats.size(); ++i) named.push_back({seats[i] + std::to_string(i), seats[i] == 'C'});
+    MatchTest::Build({.seats = std::move(named), .cash = 1500, .board = std::move(board), .editRules = editRules});
     for (const auto& player : game->GetPlayers())
       if (IAPlayer* computer = player->AsIA()) computer->SuscribeEvents();
     WatchRequests();
   }
 
-  Player& P(int seat) { return *game->GetPlayers()[static_cast<std::size_t>(seat)]; }
   IAPlayer& IA(int seat) { return *P(seat).AsIA(); }
-  ObtainableTile& Property(const std::string& id) { return *game->FindTile(id)->AsObtainable(); }
-  BuildingTile& Street(const std::string& id) { return *game->FindTile(id)->AsBuilding(); }
-  void Give(Player& player, const std::string& id) {
-    player.AddTile(Property(id));
-    Property(id).SetOwner(*game, &player);
-  }
   void SetCash(Player& player, std::int32_t cash) { player.AddCash(cash - player.GetCash()); }
   ObtainableCard& JailCard(int which = 0) {
     for (Card* card : game->GetNormalCards()[0])
@@ -78,11 +58,7 @@ class ComputerPlayerTest : public ::testing::Test {
     throw std::logic_error("no jail card");
   }
 
-  void RunFrame() {
-    std::vector<std::function<void()>> frame;
-    frame.swap(host.deferred);
-    for (auto& action : frame) action();
-  }
+  void RunFrame() { host.RunFrame(); }
   void RunFrames(int frames) {
     for (int i = 0; i < frames; ++i) RunFrame();
   }
@@ -109,9 +85,6 @@ class ComputerPlayerTest : public ::testing::Test {
   }
   std::string FirstRequest() const { return requests.names.empty() ? "none" : requests.names.front(); }
 
-  TestHost host;
-  ScriptedRandom* random = nullptr;
-  std::unique_ptr<Game> game;
   EventRecorder requests;
 };
 
@@ -394,10 +367,9 @@ TEST_F(ComputerPlayerTest, BiddingOpenedBeforeItsDeferredStartStillGetsALimit) {
 TEST_F(ComputerPlayerTest, QueuedAuctionsOfABankruptAllComeToAnEnd) {
   Game::UnSuscribeEventFromGame();
   HeadlessHost headless(7);
-  Game::Players players;
-  for (int i = 0; i < 3; ++i) players.push_back(std::make_unique<IAPlayer>("C" + std::to_string(i), 1500, i));
-  Game match(std::move(players), LoadFixture("TinyBoard.json"), GameConfig(LoadFixture("Rules.json")), headless,
-             std::make_unique<SeededRandom>(7));
+  const auto built =
+      MatchFixture::NewMatch({.seats = {{"C0", true}, {"C1", true}, {"C2", true}}, .cash = 1500, .seed = 7}, headless);
+  Game& match = *built;
   headless.Attach(match);
   Player& bankrupt = *match.GetPlayers()[0];
   for (const char* id : {"streetA1", "streetB1", "companyCount"}) {

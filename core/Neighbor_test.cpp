@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "core/GameTestFixture.h"
+#include "core/testing/MatchTest.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "core/Cards/ObtainableCard.h"
-#include "core/GameTestFixture.h"
 #include "core/PersistenceHelper.h"
+#include "core/testing/MatchTest.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "core/Actions/CardActions/CardAction.h"
-#include "core/Actions/TestMatch.h"
 #include "core/Cards/ObtainableCard.h"
 #include "core/Tiles/BuildingTile.h"
+#include "core/testing/MatchFixture.h"
 
 namespace {
 
 // The kept jail card of the fixture's first deck ("n04").
-ObtainableCard& JailCardOf(TestMatch& match) {
+ObtainableCard& JailCardOf(MatchFixture& match) {
   for (const auto& deck : match.game().GetNormalCards())
     for (Card* card : deck)
       if (card->GetId() == "n04") return *card->AsObtainable();
@@ -23,7 +23,7 @@ ObtainableCard& JailCardOf(TestMatch& match) {
 }
 
 TEST(Trade, AcceptedDealSwapsCashTilesAndCardsAndClearsTheGroupsBuildings) {
-  TestMatch match;
+  MatchFixture match;
   Player& proposer = match.player(0);
   Player& addressee = match.player(1);
   auto& street = match.Own(proposer, match.tile<BuildingTile>("streetB1"));
@@ -52,7 +52,7 @@ TEST(Trade, AcceptedDealSwapsCashTilesAndCardsAndClearsTheGroupsBuildings) {
 }
 
 TEST(Trade, CashIsPaidBeforeTheTilesMove) {
-  TestMatch match(2, 50);
+  MatchFixture match({.cash = 50});
   Player& proposer = match.player(0);
   auto& street = match.Own(proposer, match.tile<ObtainableTile>("streetA1"));
   std::vector<std::string> seen;
@@ -68,7 +68,7 @@ TEST(Trade, CashIsPaidBeforeTheTilesMove) {
 }
 
 TEST(Trade, ATradedJailCardFreesItsNewKeeper) {
-  TestMatch match;
+  MatchFixture match;
   ObtainableCard& card = JailCardOf(match);
   match.player(0).AddCard(card);
   card.SetOwner(&match.player(0));
@@ -82,7 +82,7 @@ TEST(Trade, ATradedJailCardFreesItsNewKeeper) {
 }
 
 TEST(Trade, RefusedDealMovesNothingAndATradeIsAnsweredOnce) {
-  TestMatch match;
+  MatchFixture match;
   auto& street = match.Own(match.player(0), match.tile<ObtainableTile>("streetA1"));
   auto trade = std::make_shared<Trade>(match.game(), Offer(match.player(0), {&street}, {}, 10), Offer(match.player(1), {}, {}, 0));
   int refused = 0, accepted = 0;
@@ -109,25 +109,25 @@ TEST(Trade, RefusedDealMovesNothingAndATradeIsAnsweredOnce) {
 TEST(Trade, AcceptingRefusesWhenASideNoLongerHoldsWhatItGives) {
   struct Case {
     const char* name;
-    std::function<void(TestMatch&, ObtainableTile& given, ObtainableTile& asked, ObtainableCard& card)> moveOn;
+    std::function<void(MatchFixture&, ObtainableTile& given, ObtainableTile& asked, ObtainableCard& card)> moveOn;
   };
   const Case cases[] = {
       {"the proposer's street went to a third player",
-       [](TestMatch& match, ObtainableTile& given, ObtainableTile&, ObtainableCard&) {
+       [](MatchFixture& match, ObtainableTile& given, ObtainableTile&, ObtainableCard&) {
          match.player(0).RemoveTile(given);
          match.Own(match.player(2), given);
        }},
       {"the addressee's company went back to the bank",
-       [](TestMatch& match, ObtainableTile&, ObtainableTile& asked, ObtainableCard&) {
+       [](MatchFixture& match, ObtainableTile&, ObtainableTile& asked, ObtainableCard&) {
          match.player(1).RemoveTile(asked);
          asked.SetOwner(match.game(), nullptr);
        }},
       {"the proposer used his jail card",
-       [](TestMatch& match, ObtainableTile&, ObtainableTile&, ObtainableCard& card) { match.player(0).RemoveCard(card); }},
+       [](MatchFixture& match, ObtainableTile&, ObtainableTile&, ObtainableCard& card) { match.player(0).RemoveCard(card); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TestMatch match(3);
+    MatchFixture match({.seats = NumberedSeats(3)});
     auto& given = match.Own(match.player(0), match.tile<ObtainableTile>("streetA1"));
     auto& asked = match.Own(match.player(1), match.tile<ObtainableTile>("companyDice"));
     ObtainableCard& card = JailCardOf(match);
@@ -159,7 +159,7 @@ TEST(Trade, AcceptingRefusesWhenASideNoLongerHoldsWhatItGives) {
 }
 
 TEST(Trade, AnEmptySideIsValid) {
-  TestMatch match;
+  MatchFixture match;
   auto trade = std::make_shared<Trade>(match.game(), Offer(match.player(0), {}, {}, 0), Offer(match.player(1), {}, {}, 25));
   EXPECT_TRUE(match.game().Trade(trade));
   trade->AcceptOffer();

@@ -23,12 +23,12 @@
 #include "core/Actions/CardActions/PropertiesTaxCashCardAction.h"
 #include "core/Actions/CardActions/ReceiveHalfInvestmentCardAction.h"
 #include "core/Actions/CardActions/ThrowDicesCardAction.h"
-#include "core/Actions/TestMatch.h"
 #include "core/Cards/CashCard.h"
 #include "core/Cards/MoveCard.h"
 #include "core/Cards/MoveToCard.h"
 #include "core/Cards/PropertiesTaxCashCard.h"
 #include "core/Tiles/BuildingTile.h"
+#include "core/testing/MatchFixture.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ TEST(Card, EveryKindHandsOutItsActions) {
       {"v17", CardType::CashForInvestment, {typeid(CashForInvestmentCardAction)}},
       {"v18", CardType::BuyOtherPlayerInvestment, {}},
   };
-  TestMatch match;
+  MatchFixture match;
   const auto cards = CardsById(match.game());
   for (const Case& c : cases) {
     Card& card = *cards.at(c.id);
@@ -84,7 +84,7 @@ TEST(Card, EveryKindHandsOutItsActions) {
 }
 
 TEST(Card, TheGoToJailCardJailsTheActualPlayerWhenAskedForItsActions) {
-  TestMatch match;
+  MatchFixture match;
   int jailed = 0;
   auto announced = Game::onJailed.Connect([&](Player&) { ++jailed; });
   EXPECT_TRUE(CardsById(match.game()).at("n11")->GetActions(match.game()).empty());
@@ -95,7 +95,7 @@ TEST(Card, TheGoToJailCardJailsTheActualPlayerWhenAskedForItsActions) {
 }
 
 TEST(Card, EachCallHandsOutFreshActions) {
-  TestMatch match;
+  MatchFixture match;
   Card& cash = *CardsById(match.game()).at("n00");
   const CardActions first = cash.GetActions(match.game());
   const CardActions second = cash.GetActions(match.game());
@@ -103,7 +103,7 @@ TEST(Card, EachCallHandsOutFreshActions) {
 }
 
 TEST(Card, ReadsItsElement) {
-  auto board = TestMatch::ReadFixture("TinyBoard.json");
+  auto board = LoadFixture("TinyBoard.json");
   auto& deck = board["cardsNormals"][0];
   deck[0]["cash"] = -150.9;
   deck[0]["id"] = "\"c7\"";
@@ -120,12 +120,12 @@ TEST(Card, ReadsItsElement) {
   const CashCard numbered(DocumentReader("board", board).At("cardsNormals").At(std::size_t{1}).At(std::size_t{0}));
   EXPECT_EQ(numbered.GetId(), "m0");
 
-  TestMatch match;
+  MatchFixture match;
   EXPECT_EQ(CardsById(match.game()).count("101"), 1u) << "a numeric id reads as its digits";
 }
 
 TEST(Card, RefusesAMissingKeyAndATargetThatIsNoText) {
-  auto board = TestMatch::ReadFixture("TinyBoard.json");
+  auto board = LoadFixture("TinyBoard.json");
   auto& deck = board["cardsNormals"][0];
   deck[0].erase("cash");
   deck[3]["moveTo"] = 5;
@@ -135,7 +135,7 @@ TEST(Card, RefusesAMissingKeyAndATargetThatIsNoText) {
 }
 
 TEST(Card, CashCardsShowTheirAmount) {
-  TestMatch match;
+  MatchFixture match;
   const auto cards = CardsById(match.game());
   EXPECT_EQ(static_cast<CashCard&>(*cards.at("n00")).GetCash(match.game()), 100);
   EXPECT_EQ(static_cast<CashCard&>(*cards.at("n10")).GetCash(match.game()), -50);

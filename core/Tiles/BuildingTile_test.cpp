@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Actions/TestMatch.h"
 #include "core/DocumentReader.h"
 #include "core/Investment.h"
+#include "core/testing/MatchFixture.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ TEST(BuildingTile, RentByBuildingsAndByGroup) {
       {1, true, 50},  {2, false, 150}, {2, true, 150}, {5, true, 750},
   };
   for (const Case& c : cases) {
-    TestMatch match;
+    MatchFixture match;
     auto& street = match.tile<BuildingTile>("streetA1");
     match.Own(match.player(1), street);
     if (c.ownsWholeGroup) match.Own(match.player(1), match.tile<BuildingTile>("streetA2"));
@@ -46,7 +46,7 @@ TEST(BuildingTile, LandingActsByOwnerAndMortgage) {
       {Other, false, "rent"}, {Other, true, "nothing"},
   };
   for (const Case& c : cases) {
-    TestMatch match;
+    MatchFixture match;
     auto& street = match.tile<BuildingTile>("streetA1");
     if (c.owner != None) match.Own(match.player(c.owner == Lander ? 0 : 1), street);
     if (c.mortgaged) street.SetMortgaged();
@@ -61,7 +61,7 @@ TEST(BuildingTile, LandingActsByOwnerAndMortgage) {
 }
 
 TEST(BuildingTile, MortgageSellsTheGroupsBuildingsAtHalfPrice) {
-  TestMatch match;
+  MatchFixture match;
   const char* ids[] = {"streetB1", "streetB2", "streetB3"};
   const std::int32_t built[] = {2, 2, 1};
   for (const char* id : ids) match.Own(match.player(0), match.tile<BuildingTile>(id));
@@ -77,7 +77,7 @@ TEST(BuildingTile, MortgageSellsTheGroupsBuildingsAtHalfPrice) {
 
 TEST(BuildingTile, ChangeOfOwnerClearsTheGroupsBuildingsOnlyWhileAMatchIsHeld) {
   for (bool held : {true, false}) {
-    TestMatch match;
+    MatchFixture match;
     auto& b1 = match.Own(match.player(0), match.tile<BuildingTile>("streetB1"));
     auto& b3 = match.Own(match.player(0), match.tile<BuildingTile>("streetB3"));
     b1.SetAmountBuilt(3);  // owned first: a change of owner clears the group
@@ -91,7 +91,7 @@ TEST(BuildingTile, ChangeOfOwnerClearsTheGroupsBuildingsOnlyWhileAMatchIsHeld) {
 }
 
 TEST(BuildingTile, ChangeOfOwnerDropsTheInvestmentFromBothSides) {
-  TestMatch match;
+  MatchFixture match;
   auto& street = match.tile<BuildingTile>("streetA2");
   auto investment = std::make_shared<Investment>(match.player(1), street, 36);
   match.player(1).AddInvestment(investment);
@@ -103,7 +103,7 @@ TEST(BuildingTile, ChangeOfOwnerDropsTheInvestmentFromBothSides) {
 }
 
 TEST(BuildingTile, ReadsItsElementAndRefusesRentsThatDoNotCoverItsBuildings) {
-  auto board = TestMatch::ReadFixture("TinyBoard.json");
+  auto board = LoadFixture("TinyBoard.json");
   const DocumentReader street = DocumentReader("board", board).At("tiles").At(std::size_t{1});
   const BuildingTile tile(street);
   EXPECT_EQ(tile.GetId(), "streetA1");

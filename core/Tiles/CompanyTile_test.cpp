@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "core/Actions/TestMatch.h"
+#include "core/testing/MatchFixture.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ TEST(CompanyTile, FeeByCompaniesHeldIgnoresTheDice) {
     std::int32_t fee;
   };
   for (const Case& c : {Case{false, 10}, Case{true, 20}}) {
-    TestMatch match;
+    MatchFixture match;
     auto& company = match.Own(match.player(1), match.tile<CompanyTile>("companyCount"));
     if (c.ownsBoth) match.Own(match.player(1), match.tile<CompanyTile>("companyDice"));
     const std::array<std::int32_t, 2> faces{6, 6};
@@ -28,7 +28,7 @@ TEST(CompanyTile, FeeByCompaniesHeldIgnoresTheDice) {
 
 TEST(CompanyTile, FeeByDiceUsesTheLastThrow) {
   for (std::int32_t dice : {2, 9, 12}) {
-    TestMatch match;
+    MatchFixture match;
     auto& company = match.Own(match.player(1), match.tile<CompanyTile>("companyDice"));
     const std::array<std::int32_t, 2> faces{dice / 2, dice - dice / 2};
     match.game().ThrowDice(match.player(1), faces);
@@ -39,7 +39,7 @@ TEST(CompanyTile, FeeByDiceUsesTheLastThrow) {
 
 TEST(CompanyTile, FeeGoesToTheOwnerWhoBecomesCreditor) {
   for (bool travel : {true, false}) {
-    TestMatch match;
+    MatchFixture match;
     match.rules().SetRuleState(GameConfig::TRAVEL_BETWEEN_COMPANIES, travel);
     auto& company = match.Own(match.player(1), match.tile<CompanyTile>("companyCount"));
     std::vector<std::int32_t> fees;
@@ -60,7 +60,7 @@ TEST(CompanyTile, FeeGoesToTheOwnerWhoBecomesCreditor) {
 }
 
 TEST(CompanyTile, OwnOrMortgagedCompanyChargesNothing) {
-  TestMatch match;
+  MatchFixture match;
   auto& company = match.tile<CompanyTile>("companyCount");
   int nothing = 0;
   auto seen = Game::onNothingHappensCompanyTile.Connect([&](CompanyTile&) { ++nothing; });

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Actions/TestMatch.h"
 #include "core/Tiles/BuildingTile.h"
+#include "core/testing/MatchFixture.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ TEST(TaxTile, PlainTaxByTheRulesTaxMode) {
       {1, 10, 0, 1000, 100 + 25 * 8, "no hotel size: every building is a house"},
   };
   for (const Case& c : cases) {
-    TestMatch match(2, c.cash);
+    MatchFixture match({.cash = c.cash});
     GameConfig& rules = match.rules();
     rules.SetRuleState(GameConfig::TAXES_MODE, c.mode);
     rules.SetRuleState(GameConfig::TAXES_PERCENTAGE, c.percentage);
@@ -58,7 +58,7 @@ TEST(TaxTile, SemaphoreTaxByDiceBand) {
       {10, 0, 100, 200}, {12, 0, 50, 0},     {7, 200, 100, 400}, {11, 0, 300, 600},
   };
   for (const Case& c : cases) {
-    TestMatch match;
+    MatchFixture match;
     match.rules().SetRuleState(GameConfig::SEMAPHORE_GREEN_TAX_PERCENTAGE, c.green);
     match.rules().SetRuleState(GameConfig::SEMAPHORE_YELLOW_TAX_PERCENTAGE, c.yellow);
     EXPECT_EQ(match.tile<TaxTile>("taxSemaphore").GetSemaphoreTax(match.game(), c.dices), c.tax) << c.dices;
@@ -66,7 +66,7 @@ TEST(TaxTile, SemaphoreTaxByDiceBand) {
 }
 
 TEST(TaxTile, PlainTaxGoesToTheTaxesPotAndTheBankBecomesCreditor) {
-  TestMatch match(2, 60);
+  MatchFixture match({.cash = 60});
   Player& payer = match.player(0);
   payer.SetDebtCollector(&match.player(1));
   payer.SetDebtCollectorIsPlayer();

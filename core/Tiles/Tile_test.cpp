@@ -5,7 +5,6 @@
 #include <typeindex>
 #include <vector>
 
-#include "core/Actions/TestMatch.h"
 #include "core/Actions/TileActions/CardTileAction.h"
 #include "core/Actions/TileActions/EmptyObtainableTileAction.h"
 #include "core/Actions/TileActions/FreeParkingAction.h"
@@ -19,6 +18,7 @@
 #include "core/Tiles/CompanyTile.h"
 #include "core/Tiles/JailTile.h"
 #include "core/Tiles/TaxTile.h"
+#include "core/testing/MatchFixture.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST(Tile, EveryKindHandsOutItsActionsWhenPassedAndWhenLandedOn) {
       {"cornerFree", TileType::Free, {}, {typeid(FreeParkingAction)}},
       {"roulette", TileType::Roulette, {}, {typeid(RouletteAction)}},
   };
-  TestMatch match;
+  MatchFixture match;
   for (const Case& c : cases) {
     Tile& tile = match.tile(c.id);
     EXPECT_EQ(tile.GetTileType(), c.type) << c.id;
@@ -57,7 +57,7 @@ TEST(Tile, EveryKindHandsOutItsActionsWhenPassedAndWhenLandedOn) {
 }
 
 TEST(Tile, EachCallHandsOutFreshActions) {
-  TestMatch match;
+  MatchFixture match;
   Tile& start = match.tile("cornerStart");
   const TileActions first = start.GetActions(match.game(), true);
   const TileActions second = start.GetActions(match.game(), true);
@@ -65,7 +65,7 @@ TEST(Tile, EachCallHandsOutFreshActions) {
 }
 
 TEST(Tile, ReadsIdImageAndTitleWithoutQuotes) {
-  auto board = TestMatch::ReadFixture("TinyBoard.json");
+  auto board = LoadFixture("TinyBoard.json");
   board["tiles"][4]["title"] = "Impuesto \"grande\"";
   board["tiles"][4]["image"] = 7;
   const DocumentReader element = DocumentReader("board", board).At("tiles").At(std::size_t{4});
@@ -78,7 +78,7 @@ TEST(Tile, ReadsIdImageAndTitleWithoutQuotes) {
 }
 
 TEST(Tile, NothingHappensRaisesTheEventOfTheTilesClass) {
-  TestMatch match;
+  MatchFixture match;
   std::vector<std::string> seen;
   auto jail = Game::onNothingHappensJailTile.Connect([&](JailTile& tile) { seen.push_back("jail " + tile.GetId()); });
   auto company = Game::onNothingHappensCompanyTile.Connect([&](CompanyTile& tile) { seen.push_back("company " + tile.GetId()); });

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "core/GameTestFixture.h"
-#include "core/SeededRandom.h"
+#include "core/Tiles/BuildingTile.h"
 #include "core/testing/HeadlessHost.h"
+#include "core/testing/MatchFixture.h"
 
 namespace {
 
@@ -19,11 +19,7 @@ class InvariantCheckerTest : public ::testing::Test {
  public:
   void SetUp() override {
     Game::UnSuscribeEventFromGame();
-    Game::Players players;
-    players.push_back(std::make_unique<Player>("Ana", 1500, 0));
-    players.push_back(std::make_unique<Player>("Bruno", 1500, 1));
-    game = std::make_unique<Game>(std::move(players), LoadFixture("TinyBoard.json"), GameConfig(LoadFixture("Rules.json")),
-                                  host, std::make_unique<SeededRandom>(3));
+    game = MatchFixture::NewMatch({.seats = {{"Ana"}, {"Bruno"}}, .cash = 1500, .seed = 3}, host);
     checker = std::make_unique<InvariantChecker>(*game, host);
   }
   void TearDown() override {
@@ -34,10 +30,7 @@ class InvariantCheckerTest : public ::testing::Test {
 
   Player& P(int seat) { return *game->GetPlayers()[static_cast<std::size_t>(seat)]; }
   ObtainableTile& Property(const std::string& id) { return *game->FindTile(id)->AsObtainable(); }
-  void Give(Player& player, const std::string& id) {
-    player.AddTile(Property(id));
-    Property(id).SetOwner(*game, &player);
-  }
+  void Give(Player& player, const std::string& id) { GiveProperty(*game, player, Property(id)); }
 
   HeadlessHost host{3};
   std::unique_ptr<Game> game;

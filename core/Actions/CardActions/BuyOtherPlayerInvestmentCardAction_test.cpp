@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/Actions/TestMatch.h"
+#include "core/testing/MatchFixture.h"
 
 namespace {
 
 TEST(BuyOtherPlayerInvestmentCardAction, BuysAnotherPlayersInvestmentWithItsProperty) {
-  TestMatch match;
+  MatchFixture match;
   Player& keeper = match.player(0);
   Player& investor = match.player(1);
   auto& street = match.tile<ObtainableTile>("streetB1");  // price 200
@@ -40,7 +40,7 @@ TEST(BuyOtherPlayerInvestmentCardAction, BuysAnotherPlayersInvestmentWithItsProp
 }
 
 TEST(BuyOtherPlayerInvestmentCardAction, AnOwnedPropertyIsNotBoughtAgain) {
-  TestMatch match;
+  MatchFixture match;
   auto& street = match.tile<ObtainableTile>("streetB1");
   const auto investment = match.Invest(match.player(1), street, 60);
   BuyOtherPlayerInvestmentCardAction action(&match.player(0));

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "core/Actions/CardActions/CardOrPayCardAction.h"
-#include "core/Actions/TestMatch.h"
 #include "core/Cards/Card.h"
+#include "core/testing/MatchFixture.h"
 
 namespace {
 
 TEST(CashCardAction, PaysOrChargesTheDrawer) {
   for (std::int32_t cash : {100, -30, 0}) {
-    TestMatch match;
+    MatchFixture match;
     std::vector<std::int32_t> gains;
     auto gained = Game::onPlayerGainsMoney.Connect([&](Player&, std::int32_t amount) { gains.push_back(amount); });
     CashCardAction(cash).DoAction(match.game(), match.player(1));
@@ -22,7 +22,7 @@ TEST(CashCardAction, PaysOrChargesTheDrawer) {
 }
 
 TEST(CardOrPayCardAction, DrawsTheTopCardOfTheFirstDeckInsteadOfPaying) {
-  TestMatch match;
+  MatchFixture match;
   std::vector<std::string> drawn;
   auto got = Game::onPlayerGetCard.Connect([&](Player& owner, Card& card) {
     EXPECT_EQ(&owner, &match.player(0));

@@ -4,13 +4,13 @@
 
 #include <vector>
 
-#include "core/Actions/TestMatch.h"
+#include "core/testing/MatchFixture.h"
 
 namespace {
 
 TEST(CashForInvestmentCardAction, PaysPerInvestmentHeld) {
   for (int held : {0, 1, 3}) {
-    TestMatch match;
+    MatchFixture match;
     const char* ids[] = {"streetA1", "streetA2", "streetB1"};
     for (int i = 0; i < held; ++i) match.Invest(match.player(0), match.tile<ObtainableTile>(ids[i]), 30);
     std::vector<std::int32_t> gains;

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "core/Actions/TestMatch.h"
+#include "core/testing/MatchFixture.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ TEST(FromDicesCashCardAction, AnOddThrowTurnsThePaymentIntoACharge) {
     std::int32_t change;
   };
   for (const Case& c : {Case{{3, 4}, -100}, Case{{4, 4}, 100}, Case{{1, 1}, 100}}) {
-    TestMatch match;
+    MatchFixture match;
     match.game().ThrowDice(match.player(1), c.faces);  // refused, but the sum is kept
     std::vector<std::int32_t> gains;
     auto gained = Game::onPlayerGainsMoney.Connect([&](Player&, std::int32_t amount) { gains.push_back(amount); });

@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "core/Actions/TestMatch.h"
+#include "core/testing/MatchFixture.h"
 
 namespace {
 
 TEST(FromPlayersCashCardAction, EveryOtherPlayerStillInPaysTheDrawer) {
-  TestMatch match(4, 30);
+  MatchFixture match({.seats = NumberedSeats(4), .cash = 30});
   match.player(3).SetLost(true);
   std::vector<std::int32_t> gains;
   std::vector<std::string> debtors;

@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "core/Actions/TestMatch.h"
+#include "core/testing/MatchFixture.h"
 
 namespace {
 
 TEST(GetPropertyCardAction, TurnsTheKeepersChosenInvestmentIntoHisProperty) {
-  TestMatch match;
+  MatchFixture match;
   Player& keeper = match.player(0);
   auto& street = match.tile<ObtainableTile>("streetB1");
   const auto investment = match.Invest(keeper, street, 60);
@@ -33,7 +33,7 @@ TEST(GetPropertyCardAction, TurnsTheKeepersChosenInvestmentIntoHisProperty) {
 TEST(GetPropertyCardAction, DoesNothingWithoutAValidChoice) {
   enum Fault { NothingChosen, OthersInvestment, NotTheKeeper, TileOwnedMeanwhile };
   for (Fault fault : {NothingChosen, OthersInvestment, NotTheKeeper, TileOwnedMeanwhile}) {
-    TestMatch match;
+    MatchFixture match;
     Player& keeper = match.player(0);
     auto& street = match.tile<ObtainableTile>("streetB1");
     const auto investment = match.Invest(fault == OthersInvestment ? match.player(1) : keeper, street, 60);

@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "core/Actions/TestMatch.h"
 #include "core/Cards/ObtainableCard.h"
+#include "core/testing/MatchFixture.h"
 
 namespace {
 
 TEST(JailCardAction, FreesTheKeeperAndGivesTheCardBackToItsDeck) {
-  TestMatch match;
+  MatchFixture match;
   Player& keeper = match.player(0);
   // Draw down deck 0 to its kept jail card, the fifth ("n04").
   for (int draw = 0; draw < 5; ++draw) match.game().OnPlayerGetCard(keeper, 0);

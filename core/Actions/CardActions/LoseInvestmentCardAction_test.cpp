@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/Actions/TestMatch.h"
+#include "core/testing/MatchFixture.h"
 
 namespace {
 
 TEST(LoseInvestmentCardAction, RemovesTheDrawnInvestmentFromThePlayerAndItsTile) {
-  TestMatch match;
+  MatchFixture match;
   Player& investor = match.player(0);
   auto& a1 = match.tile<ObtainableTile>("streetA1");
   auto& b1 = match.tile<ObtainableTile>("streetB1");

@@ -4,12 +4,12 @@
 
 #include "core/Actions/CardActions/RouletteCardAction.h"
 #include "core/Actions/CardActions/ThrowDicesCardAction.h"
-#include "core/Actions/TestMatch.h"
+#include "core/testing/MatchFixture.h"
 
 namespace {
 
 TEST(MoveCardAction, MovesTheDrawerForwardAndTheLandingActs) {
-  TestMatch match;
+  MatchFixture match;
   Player& walker = match.player(0);
   std::string offered;
   auto offer = Game::onEmptyObtainable.Connect([&](Game&, const PlayerActions&, ObtainableTile& tile) { offered = tile.GetId(); });
@@ -19,14 +19,14 @@ TEST(MoveCardAction, MovesTheDrawerForwardAndTheLandingActs) {
 }
 
 TEST(ThrowDicesCardAction, LetsTheActualPlayerThrowAgain) {
-  TestMatch match;
+  MatchFixture match;
   match.game().SetActualPlayerMoved(true);
   ThrowDicesCardAction().DoAction(match.game(), match.player(0));
   EXPECT_FALSE(match.game().ActualPlayerHasMoved());
 }
 
 TEST(RouletteCardAction, ChangesNothing) {
-  TestMatch match;
+  MatchFixture match;
   match.game().SetActualPlayerMoved(true);
   RouletteCardAction().DoAction(match.game(), match.player(0));
   EXPECT_TRUE(match.game().ActualPlayerHasMoved());

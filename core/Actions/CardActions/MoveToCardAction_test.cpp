@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/Actions/CardActions/MoveToNextCompanyCardAction.h"
-#include "core/Actions/TestMatch.h"
+#include "core/testing/MatchFixture.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ TEST(MoveToCardAction, CountsTheStepsForwardToItsTarget) {
       {"companyDice", "streetA1", 7},
       {"cornerStart", "nowhere", 0},
   };
-  TestMatch match;
+  MatchFixture match;
   for (const Case& c : cases) {
     match.player(0).SetPosition(&match.tile(c.from));
     EXPECT_EQ(MoveToCardAction(c.target).GetMoveAmount(match.game(), match.player(0)), c.steps) << c.from << " to " << c.target;
@@ -32,7 +32,7 @@ TEST(MoveToCardAction, CountsTheStepsForwardToItsTarget) {
 }
 
 TEST(MoveToCardAction, WalksToTheTargetPayingTheSalaryOnTheWay) {
-  TestMatch match;
+  MatchFixture match;
   Player& walker = match.player(0);
   walker.SetPosition(&match.tile("cornerFree"));
   std::vector<std::string> seen;
@@ -46,7 +46,7 @@ TEST(MoveToCardAction, WalksToTheTargetPayingTheSalaryOnTheWay) {
 }
 
 TEST(MoveToCardAction, ATargetMissingFromTheBoardMovesNobody) {
-  TestMatch match;
+  MatchFixture match;
   Player& walker = match.player(0);
   walker.SetPosition(&match.tile("cornerFree"));
   MoveToCardAction("nowhere").DoAction(match.game(), walker);
@@ -60,7 +60,7 @@ TEST(MoveToNextCompanyCardAction, CountsAtLeastOneStepToTheNextCompany) {
     std::int32_t steps;
   };
   const Case cases[] = {{"cornerStart", 5}, {"companyCount", 5}, {"companyDice", 11}, {"cornerGoToJail", 6}};
-  TestMatch match;
+  MatchFixture match;
   for (const Case& c : cases) {
     match.player(0).SetPosition(&match.tile(c.from));
     EXPECT_EQ(MoveToNextCompanyCardAction().GetMoveAmount(match.game(), match.player(0)), c.steps) << c.from;

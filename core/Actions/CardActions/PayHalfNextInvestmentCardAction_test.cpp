@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/Actions/TestMatch.h"
+#include "core/testing/MatchFixture.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ TEST(PayHalfNextInvestmentCardAction, PlacesTheKeepersInvestmentForAShareOfItsPr
   };
   // The percentage is divided by 100 first, as every rule percentage.
   for (const Case& c : {Case{50, 0}, Case{100, 60}, Case{250, 120}}) {
-    TestMatch match;
+    MatchFixture match;
     match.rules().SetRuleState(GameConfig::CARD_PAY_HALF_NEXT_INVESTMENT, c.percentage);
     Player& keeper = match.player(0);
     auto& street = match.tile<ObtainableTile>("streetB1");
@@ -37,7 +37,7 @@ TEST(PayHalfNextInvestmentCardAction, PlacesTheKeepersInvestmentForAShareOfItsPr
 }
 
 TEST(PayHalfNextInvestmentCardAction, NeedsTheKeeperAndAFreeTile) {
-  TestMatch match;
+  MatchFixture match;
   auto& street = match.tile<ObtainableTile>("streetB1");
   match.Invest(match.player(1), street, 60);
   PayHalfNextInvestmentCardAction action(&match.player(0));

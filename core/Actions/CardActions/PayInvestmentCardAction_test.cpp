@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "core/Actions/TestMatch.h"
+#include "core/testing/MatchFixture.h"
 
 namespace {
 
 TEST(PayInvestmentCardAction, PaysTheSmallestInvestmentToTheBank) {
-  TestMatch match;
+  MatchFixture match;
   Player& investor = match.player(0);
   const auto first = match.Invest(investor, match.tile<ObtainableTile>("streetA1"), 30);
   match.Invest(investor, match.tile<ObtainableTile>("streetB1"), 60);
@@ -24,7 +24,7 @@ TEST(PayInvestmentCardAction, PaysTheSmallestInvestmentToTheBank) {
 }
 
 TEST(PayInvestmentCardAction, WithoutInvestmentsNothingHappens) {
-  TestMatch match;
+  MatchFixture match;
   int events = 0;
   auto gained = Game::onPlayerGainsMoney.Connect([&](Player&, std::int32_t) { ++events; });
   PayInvestmentCardAction().DoAction(match.game(), match.player(0));

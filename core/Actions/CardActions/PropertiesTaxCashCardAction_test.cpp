@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "core/Actions/TestMatch.h"
 #include "core/Tiles/BuildingTile.h"
+#include "core/testing/MatchFixture.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ TEST(PropertiesTaxCashCardAction, ChargesPerHouseAndPerHotel) {
       {9, 11 * 40, "no hotel yet"},
   };
   for (const Case& c : cases) {
-    TestMatch match;
+    MatchFixture match;
     match.rules().SetRuleState(GameConfig::HOUSES_PER_HOTEL_KEY, c.housesPerHotel);
     Player& payer = match.player(0);
     const char* ids[] = {"streetA1", "streetA2", "streetB1", "streetB2"};

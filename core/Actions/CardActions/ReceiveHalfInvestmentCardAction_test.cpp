@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "core/Actions/TestMatch.h"
+#include "core/testing/MatchFixture.h"
 
 namespace {
 
 TEST(ReceiveHalfInvestmentCardAction, PaysTheWholeLargestInvestment) {
-  TestMatch match;
+  MatchFixture match;
   Player& investor = match.player(0);
   match.Invest(investor, match.tile<ObtainableTile>("streetA1"), 30);
   match.Invest(investor, match.tile<ObtainableTile>("streetB1"), 60);

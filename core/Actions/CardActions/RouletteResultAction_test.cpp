@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Actions/TestMatch.h"
+#include "core/testing/MatchFixture.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ TEST(RouletteResultAction, EachOutcomeChangesTheStakersCash) {
       {RouletteResult::LoseFixedAmount, -100}, {RouletteResult::LoseDoubleFixedAmount, -200},
   };
   for (const Case& c : cases) {
-    TestMatch match;
+    MatchFixture match;
     std::vector<std::string> seen;
     auto gained = Game::onPlayerGainsMoney.Connect([&](Player&, std::int32_t amount) { seen.push_back("gains " + std::to_string(amount)); });
     auto settled = Game::onRouletteResult.Connect([&](Player& player, RouletteResult result, std::int32_t amount) {
@@ -45,7 +45,7 @@ TEST(RouletteResultAction, StakesOutsideTheRulesRangeAreIgnored) {
     bool accepted;
   };
   for (const Case& c : {Case{9, false}, Case{10, true}, Case{500, true}, Case{501, false}}) {
-    TestMatch match;
+    MatchFixture match;
     RouletteResultAction bet(match.game(), match.player(0));
     EXPECT_EQ(bet.CanBidAmount(c.stake), c.accepted) << c.stake;
     bet.DoAction(RouletteResult::WinDouble, c.stake);
@@ -54,7 +54,7 @@ TEST(RouletteResultAction, StakesOutsideTheRulesRangeAreIgnored) {
 }
 
 TEST(RouletteResultAction, DoubleBidsRaiseTheMultiplierUntilAnOutcomeSettles) {
-  TestMatch match;
+  MatchFixture match;
   std::vector<std::int32_t> multipliers;
   auto doubled = Game::onRouletteDoubleBid.Connect([&](Player&, RouletteResultAction&, std::int32_t stake, std::int32_t multiplier) {
     EXPECT_EQ(stake, 100);
@@ -72,14 +72,14 @@ TEST(RouletteResultAction, DoubleBidsRaiseTheMultiplierUntilAnOutcomeSettles) {
 }
 
 TEST(RouletteResultAction, OnlyThePlayerOnTurnCanStake) {
-  TestMatch match;
+  MatchFixture match;
   RouletteResultAction bet(match.game(), match.player(1));
   bet.DoAction(RouletteResult::WinDouble, 100);
   EXPECT_EQ(match.player(1).GetCash(), 1000);
 }
 
 TEST(RouletteAction, LandingHandsTheHostABetForTheLander) {
-  TestMatch match;
+  MatchFixture match;
   std::shared_ptr<RouletteResultAction> bet;
   auto announced = Game::onRoulette.Connect([&](Game& game, Player& player, const std::shared_ptr<RouletteResultAction>& action) {
     EXPECT_EQ(&game, &match.game());

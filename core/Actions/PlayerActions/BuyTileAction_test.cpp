@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "core/Actions/PlayerActions/StartAuctionAction.h"
-#include "core/Actions/TestMatch.h"
 #include "core/Tiles/BuildingTile.h"
+#include "core/testing/MatchFixture.h"
 
 namespace {
 
 // The choices the landing of the actual player on `id` offers.
-PlayerActions Offered(TestMatch& match, const std::string& id) {
+PlayerActions Offered(MatchFixture& match, const std::string& id) {
   PlayerActions offered;
   auto offer = Game::onEmptyObtainable.Connect(
       [&](Game&, const PlayerActions& choices, ObtainableTile&) { offered = choices; });
@@ -21,7 +21,7 @@ PlayerActions Offered(TestMatch& match, const std::string& id) {
 }
 
 TEST(BuyTileAction, BuysTheLandedTileForTheActualPlayer) {
-  TestMatch match;
+  MatchFixture match;
   auto buy = Offered(match, "streetB1").front();
   std::vector<std::int32_t> prices;
   GameState stateDuringRaise = GameState::StartTurnAfterMove;
@@ -44,7 +44,7 @@ TEST(BuyTileAction, BuysTheLandedTileForTheActualPlayer) {
 TEST(BuyTileAction, AStaleOrRepeatedChoiceChangesNothing) {
   enum Stale { Repeated, OwnedMeanwhile, StateMovedOn, AuctionRunning, CashSpent };
   for (Stale stale : {Repeated, OwnedMeanwhile, StateMovedOn, AuctionRunning, CashSpent}) {
-    TestMatch match;
+    MatchFixture match;
     const PlayerActions offered = Offered(match, "streetB1");
     auto& street = match.tile<ObtainableTile>("streetB1");
     switch (stale) {
@@ -80,7 +80,7 @@ TEST(BuyTileAction, AStaleOrRepeatedChoiceChangesNothing) {
 }
 
 TEST(BuyTileAction, DealtPurchaseForAnyPlayerRaisesNothingAndKeepsTheState) {
-  TestMatch match;
+  MatchFixture match;
   auto& street = match.tile<BuildingTile>("streetA2");
   BuyTileAction deal(street);
   int events = 0;

@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "core/Actions/TestMatch.h"
 #include "core/Investment.h"
 #include "core/Tiles/ObtainableTile.h"
+#include "core/testing/MatchFixture.h"
 
 namespace {
 
-std::shared_ptr<PlayerAction> OfferedInvestment(TestMatch& match, const std::string& id) {
+std::shared_ptr<PlayerAction> OfferedInvestment(MatchFixture& match, const std::string& id) {
   std::shared_ptr<PlayerAction> invest;
   auto offer = Game::onEmptyObtainable.Connect([&](Game&, const PlayerActions& choices, ObtainableTile&) {
     invest = choices.back();
@@ -20,7 +20,7 @@ std::shared_ptr<PlayerAction> OfferedInvestment(TestMatch& match, const std::str
 }
 
 TEST(InvestAction, PlacesAnInvestmentAndLeavesTheTileUnowned) {
-  TestMatch match;
+  MatchFixture match;
   auto& street = match.tile<ObtainableTile>("streetB1");
   auto invest = OfferedInvestment(match, "streetB1");
   Investment* announced = nullptr;
@@ -41,7 +41,7 @@ TEST(InvestAction, PlacesAnInvestmentAndLeavesTheTileUnowned) {
 }
 
 TEST(InvestAction, ALaterInvestmentReplacesTheEarlierOneOnBothSides) {
-  TestMatch match;
+  MatchFixture match;
   auto& street = match.tile<ObtainableTile>("streetB1");
   ASSERT_TRUE(OfferedInvestment(match, "streetB1")->DoAction(match.game()));
   const std::shared_ptr<Investment> first = street.GetInvestment();

@@ -5,14 +5,14 @@
 #include <memory>
 #include <vector>
 
-#include "core/Actions/TestMatch.h"
 #include "core/Auction.h"
 #include "core/Tiles/ObtainableTile.h"
+#include "core/testing/MatchFixture.h"
 
 namespace {
 
 TEST(StartAuctionAction, AuctionsAmongThePlayersStillInTheLanderFirst) {
-  TestMatch match(4, 0);
+  MatchFixture match({.seats = NumberedSeats(4), .cash = 0});
   match.game().SetActualPlayerMoved(true);
   match.game().EndTurn();  // p1 is on turn
   match.player(2).SetLost(true);

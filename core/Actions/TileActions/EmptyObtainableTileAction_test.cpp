@@ -8,8 +8,8 @@
 #include "core/Actions/PlayerActions/BuyTileAction.h"
 #include "core/Actions/PlayerActions/InvestAction.h"
 #include "core/Actions/PlayerActions/StartAuctionAction.h"
-#include "core/Actions/TestMatch.h"
 #include "core/Tiles/ObtainableTile.h"
+#include "core/testing/MatchFixture.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ TEST(EmptyObtainableTileAction, OffersWhatTheCashCoversAndAlwaysTheAuction) {
       {-10, {typeid(StartAuctionAction)}},
   };
   for (const Case& c : cases) {
-    TestMatch match(2, c.cash);
+    MatchFixture match({.cash = c.cash});
     ObtainableTile& street = match.tile<ObtainableTile>("streetA1");
     std::vector<std::type_index> offered;
     GameState stateDuringRaise = GameState::EmptyObtainable;

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "core/Actions/TestMatch.h"
 #include "core/Tiles/FreeParkingTile.h"
+#include "core/testing/MatchFixture.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ TEST(FreeParkingAction, PaysOutByTheFreeParkingEffect) {
       {"no effect", 0, 100, 300, 200, 0, 300, 200, false},
   };
   for (const Case& c : cases) {
-    TestMatch match;
+    MatchFixture match;
     match.rules().SetRuleState(GameConfig::FREE_PARKING_EFFECT_KEY, c.effect);
     match.rules().SetRuleState(GameConfig::FREE_PARKING_TAX_AMOUNT, c.fixedAmount);
     match.game().AddBankPayed(c.bankPot);
@@ -58,7 +58,7 @@ TEST(FreeParkingAction, PaysOutByTheFreeParkingEffect) {
 }
 
 TEST(FreeParkingAction, PotReadersReturnAndEmptyAPot) {
-  TestMatch match;
+  MatchFixture match;
   match.game().AddBankPayed(300);
   match.game().AddTaxPayed(200);
   FreeParkingAction action(match.tile<FreeParkingTile>("cornerFree"));

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Actions/TestMatch.h"
+#include "core/testing/MatchFixture.h"
 
 namespace {
 
 TEST(GoToJailAction, JailsOnTheJailCornerAndOnlyThePlainFormAnnounces) {
   for (bool doubles : {false, true}) {
-    TestMatch match;
+    MatchFixture match;
     Player& prisoner = match.player(0);
     prisoner.SetPosition(&match.tile("cornerGoToJail"));
     match.game().SetActualPlayerMoved(false);
@@ -27,7 +27,7 @@ TEST(GoToJailAction, JailsOnTheJailCornerAndOnlyThePlainFormAnnounces) {
 }
 
 TEST(GoToJailAction, WithoutAJailCornerThePlayerIsJailedWhereHeStands) {
-  TestMatch match(2, 1000, "NoJailCornerBoard.json");
+  MatchFixture match({.board = LoadFixture("NoJailCornerBoard.json")});
   Player& prisoner = match.player(0);
   Tile& corner = match.tile("cornerGoToJail");
   prisoner.SetPosition(&corner);

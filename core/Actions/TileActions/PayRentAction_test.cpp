@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "core/Actions/TestMatch.h"
 #include "core/Tiles/BuildingTile.h"
+#include "core/testing/MatchFixture.h"
 
 namespace {
 
 TEST(PayRentAction, PaysTheOwnerAndRecordsHimAsCreditorAfterTheDebtNotice) {
-  TestMatch match(2, 5);
+  MatchFixture match({.cash = 5});
   Player& occupier = match.player(0);
   Player& owner = match.player(1);
   auto& street = match.Own(owner, match.tile<BuildingTile>("streetA1"));  // rent 10

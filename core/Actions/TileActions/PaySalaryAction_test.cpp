@@ -5,14 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "core/Actions/TestMatch.h"
 #include "core/Actions/TileActions/PaySalaryLandedAction.h"
 #include "core/CoreLog.h"
+#include "core/testing/MatchFixture.h"
 
 namespace {
 
 TEST(PaySalaryAction, PassingPaysTheRulesSalaryAndRestartsTheRoundCount) {
-  TestMatch match;
+  MatchFixture match;
   std::vector<std::string> lines;
   CoreLog::SetSink([&](CoreLog::Level, std::string_view line) { lines.emplace_back(line); });
   Player& walker = match.player(0);
@@ -40,7 +40,7 @@ TEST(PaySalaryLandedAction, LandingPaysTheSalaryScaledInModeOne) {
   };
   const Case cases[] = {{0, 200, 200}, {2, 200, 200}, {1, 200, 400}, {1, 150, 200}, {1, 50, 0}};
   for (const Case& c : cases) {
-    TestMatch match;
+    MatchFixture match;
     match.rules().SetRuleState(GameConfig::SALARY_TILE_EFFECT_KEY, c.effect);
     match.rules().SetRuleState(GameConfig::SALARY_LANDED_PERCENTAGE_KEY, c.percentage);
     std::vector<std::int32_t> paid;

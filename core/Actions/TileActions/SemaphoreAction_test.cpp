@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "core/Actions/TestMatch.h"
 #include "core/Tiles/TaxTile.h"
+#include "core/testing/MatchFixture.h"
 
 namespace {
 
 TEST(SemaphoreAction, LandingOnlyAnnouncesAndHandsTheHostAnActionToKeep) {
-  TestMatch match;
+  MatchFixture match;
   std::shared_ptr<SemaphoreAction> kept;
   auto announced = Game::onSemaphore.Connect([&](Game& game, Player& player, const std::shared_ptr<SemaphoreAction>& action) {
     EXPECT_EQ(&game, &match.game());
@@ -32,7 +32,7 @@ TEST(SemaphoreAction, PayTaxChargesByTheDiceAndOwesTheBank) {
     int taxEvents;
   };
   for (const Case& c : {Case{3, 800, 200, 1}, Case{7, 1000, 0, 0}}) {
-    TestMatch match;
+    MatchFixture match;
     Player& payer = match.player(0);
     payer.SetDebtCollector(&match.player(1));
     payer.SetDebtCollectorIsPlayer();

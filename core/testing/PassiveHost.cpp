@@ -1,0 +1,17 @@
+#include "core/testing/PassiveHost.h"
+
+#include <utility>
+
+void PassiveHost::RunDeferred() {
+    while (!deferred.empty()) {
+        auto work = std::move(deferred.front());
+        deferred.erase(deferred.begin());
+        work();
+    }
+}
+
+void PassiveHost::RunFrame() {
+    std::vector<std::function<void()>> frame;
+    frame.swap(deferred);
+    for (auto& work : frame) work();
+}
