@@ -14,7 +14,7 @@ nlohmann::ordered_json Shipped(const std::string& name, const std::string& file)
 
 std::string Played(std::uint32_t seed, int maxTurns, std::string* winner = nullptr) {
   std::ostringstream out;
-  TerminalMatch match(out, seed);
+  app::TerminalMatch match(out, seed);
   std::string name = match.Play(Shipped("board", "Board.json"), Shipped("rules", "GameConfig.json"), {"Ana", "Bruno", "Carla"},
                                 maxTurns);
   if (winner) *winner = name;
@@ -30,7 +30,8 @@ TEST(TerminalMatch, PlaysSeededMatchesOfTheShippedBoardToAWinner) {
     EXPECT_NE(text.find(" throws "), std::string::npos);
     EXPECT_NE(text.find(" buys "), std::string::npos);
     EXPECT_NE(text.find("\nWinner: " + winner + " with $ "), std::string::npos);
-    EXPECT_EQ(text.find("did not settle"), std::string::npos);
+    EXPECT_EQ(text.find("stalled"), std::string::npos);
+    EXPECT_EQ(text.find("Host protocol fault"), std::string::npos);
   }
 }
 

@@ -50,7 +50,7 @@ TEST(HeadlessHostTest, EveryLandingIsHandedBackOnce) {
     ana.SetPosition(game.GetBoard()[static_cast<std::size_t>(c.start)].get());
     game.AddTaxPayed(c.taxesPot);
 
-    host.Walk([&] { return game.ThrowDice(ana, c.faces); });
+    host.GetProtocol().Throw(ana, c.faces);
     // Two frames: the landing's answer, then the hand-back (a person answers later).
     host.RunFrame();
     host.RunFrame();

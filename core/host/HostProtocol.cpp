@@ -1,0 +1,221 @@
+#include "core/host/HostProtocol.h"
+
+#include <utility>
+
+#include "core/Actions/CardActions/RouletteResultAction.h"
+#include "core/Actions/TileActions/SemaphoreAction.h"
+#include "core/Auction.h"
+#include "core/Game.h"
+#include "core/IAPlayer.h"
+#include "core/Player.h"
+
+namespace {
+// More bidder decisions than this in one call means a bidder keeps asking
+// for something the auction refuses.
+constexpr std::size_t kMaxDecisionsInOneCall = 100000;
+} // namespace
+
+using Pace = HostFrontEnd::Pace;
+
+void HostProtocol::Attach(Game& match) {
+    game = &match;
+    clock = {};
+    iaJailed = false;
+    computerThrowPending = false;
+    SubscribeTurns();
+    SubscribeLandings();
+    SubscribeDealings();
+    SubscribeRequests();
+    for (const auto& player : game->GetPlayers())
+        if (IAPlayer* computer = player->AsIA()) computer->SuscribeEvents();
+    game->AutoSuscribeInternalGameEvents();
+}
+
+void HostProtocol::Detach() {
+    connections.Clear();
+    bids.clear();
+    roulette.reset();
+    spinPending = false;
+    game = nullptr;
+}
+
+void HostProtocol::EndBeforeMoveLater() {
+    Later(Pace::Shown, [this] { game->EndBeforeMove(); });
+}
+
+void HostProtocol::EndTurnLater(Pace pace) {
+    Later(pace, [this] { game->EndTurn(); });
+}
+
+bool HostProtocol::Throw(Player& player, std::span<const std::int32_t> faces) {
+    return Walk([&] { return game->ThrowDice(player, faces); });
+}
+
+bool HostProtocol::ThrowTrickDice(Player& player, std::span<const std::int32_t> faces) {
+    return Walk([&] { return game->UseTrickDices(player, faces); });
+}
+
+void HostProtocol::ResumeComputer(IAPlayer& player) {
+    if (player.IAIsBeforeMove())
+        player.OnStartTurnBeforeMove(*game);
+    else
+        player.OnStartTurnAfterMove(*game);
+}
+
+void HostProtocol::ResumeComputerOnTurn() {
+    if (IAPlayer* computer = game->GetActualPlayer().AsIA()) ResumeComputer(*computer);
+}
+
+void HostProtocol::Bid(std::function<void(Auction&)> decision) {
+    bids.push_back(std::move(decision));
+    if (biddingInProgress) return;
+    biddingInProgress = true;
+    std::size_t carried = 0;
+    while (!bids.empty()) {
+        std::function<void(Auction&)> next = std::move(bids.front());
+        bids.pop_front();
+        const std::shared_ptr<Auction> auction = game->GetActualAuction();
+        if (auction == nullptr) {
+            frontEnd.Fault("a bidder answered with no auction running");
+            bids.clear();
+            break;
+        }
+        if (++carried > kMaxDecisionsInOneCall) {
+            frontEnd.Fault("a bidder keeps asking for what the auction refuses");
+            bids.clear();
+            break;
+        }
+        next(*auction);
+    }
+    biddingInProgress = false;
+}
+
+std::int32_t HostProtocol::RouletteStakeOf(Player& player) {
+    const GameConfig& rules = game->GetGameConfig();
+    return frontEnd.RouletteStake(player, rules.GetRouletteMinBid(), rules.GetRouletteMaxBid());
+}
+
+void HostProtocol::SpinRoulette(std::shared_ptr<RouletteResultAction> action, std::int32_t stake) {
+    Later(Pace::Shown, [this, action = std::move(action), stake] {
+        roulette = action;
+        rouletteStake = stake;
+        spinPending = true;
+        frontEnd.SpinRoulette(action->GetPlayer());
+    });
+}
+
+void HostProtocol::RouletteStopped(RouletteResult sector) {
+    if (!spinPending) return;
+    spinPending = false;
+    const std::int32_t answers = rouletteAnswers;
+    roulette->DoAction(sector, rouletteStake);
+    if (rouletteAnswers == answers) {
+        frontEnd.Fault("the roulette refused a stake within its bounds");
+        game->EndBeforeMove();
+    }
+}
+
+void HostProtocol::SubscribeTurns() {
+    connections.Listen(Game::onDoubleDice, [this](Game& match) {
+        Player& player = match.GetActualPlayer();
+        // A player who lost during his own move does not throw again.
+        if (player.HasLost())
+            EndTurnLater(Pace::Shown);
+        else if (IAPlayer* computer = player.AsIA())
+            computer->OnStartTurnBeforeMove(match);
+    });
+    connections.Listen(Game::onEndTurnAfterMove, [this](Game&) {
+        ++clock.turnsPlayed;
+        iaJailed = false; // whatever sequence ran, it ended with the turn
+        computerThrowPending = false;
+    });
+    connections.Listen(Game::onEndGame, [this](Game&) { clock.matchEnded = true; });
+}
+
+void HostProtocol::SubscribeLandings() {
+    // Every landing answers with one of the events below; Walk hands back
+    // for one that does not.
+    auto landed = [this] {
+        ++landingsAnswered;
+        EndBeforeMoveLater();
+    };
+    connections.Listen(Game::onEmptyObtainable,
+                       [this](Game&, const PlayerActions&, ObtainableTile&) { ++landingsAnswered; });
+    connections.Listen(Game::onTileBought,
+                       [this](Game&, Player&, ObtainableTile&, std::int32_t) { EndBeforeMoveLater(); });
+    connections.Listen(Game::onTileInvested, [this](Game&, Investment&) { EndBeforeMoveLater(); });
+    connections.Listen(Game::onPayRent, [landed](Player&, Player&, std::int32_t, ObtainableTile&) { landed(); });
+    connections.Listen(Game::onPayCompany, [landed](Player&, Player&, std::int32_t, ObtainableTile&) { landed(); });
+    connections.Listen(Game::onPayTax, [this, landed](Player&, std::int32_t, TaxTile&) {
+        ++taxesCharged;
+        landed();
+    });
+    connections.Listen(Game::onPaySalaryLanded, [landed](Player&, std::int32_t) { landed(); });
+    connections.Listen(Game::onFailedToExitJail, [landed](Game&) { landed(); });
+    connections.Listen(Game::onNothingHappens, [landed](Tile&) { landed(); });
+    connections.Listen(Game::onNothingHappensFreeParking, [landed](FreeParkingTile&) { landed(); });
+    connections.Listen(Game::onNothingHappensBuildingTile, [landed](BuildingTile&) { landed(); });
+    connections.Listen(Game::onNothingHappensCompanyTile, [landed](CompanyTile&) { landed(); });
+    connections.Listen(Game::onNothingHappensJailTile, [landed](JailTile&) { landed(); });
+
+    // The semaphore charges by the dice; a tax of 0 announces nothing, so
+    // the hand-back is made here.
+    connections.Listen(Game::onSemaphore,
+                       [this](Game& match, Player& player, const std::shared_ptr<SemaphoreAction>& action) {
+                           ++landingsAnswered;
+                           Later(Pace::Shown, [this, &match, &player, action] {
+                               const std::int32_t charged = taxesCharged;
+                               action->PayTax(match, player, match.GetActualDices());
+                               if (taxesCharged == charged) match.EndBeforeMove();
+                           });
+                       });
+    connections.Listen(Game::onPlayerGetCard, [this](Player& drawer, Card& card) {
+        ++landingsAnswered;
+        Later(Pace::Shown, [this, &drawer, &card] { frontEnd.ShowCard(drawer, card); });
+    });
+
+    connections.Listen(Game::onRoulette,
+                       [this](Game&, Player& player, const std::shared_ptr<RouletteResultAction>& action) {
+                           ++landingsAnswered;
+                           SpinRoulette(action, RouletteStakeOf(player));
+                       });
+    connections.Listen(Game::onRouletteDoubleBid,
+                       [this](Player&, RouletteResultAction&, std::int32_t stake, std::int32_t) {
+                           ++rouletteAnswers;
+                           SpinRoulette(roulette, stake);
+                       });
+    connections.Listen(Game::onRouletteResult, [this](Player&, RouletteResult, std::int32_t) {
+        ++rouletteAnswers;
+        EndBeforeMoveLater();
+    });
+
+    // Jail: the jail sequence ends the turn itself.
+    auto jailed = [this](Player&) {
+        ++landingsAnswered;
+        iaJailed = true;
+        EndTurnLater(Pace::JailSequence);
+    };
+    connections.Listen(Game::onJailed, jailed);
+    connections.Listen(Game::onJailedForDoubleDice, jailed);
+}
+
+void HostProtocol::SubscribeDealings() {
+    connections.Listen(Game::onJailCardUsed, [this](Game&, Player&, ObtainableCard&) { ResumeComputerOnTurn(); });
+
+    // The bidding opens once the auction board has shown, by when the
+    // computer players have drawn their limits. The opening belongs to the
+    // auction, not to the turn.
+    connections.Listen(Game::onAuctionStarted, [this](const std::shared_ptr<Auction>& auction, Player&) {
+        frontEnd.Schedule(Pace::AuctionBoard, HostStep([this, auction] {
+                              if (game->GetActualAuction() == auction) auction->StartAuction();
+                          }));
+    });
+    connections.Listen(Game::onAuctionEnded, [this](Player*, ObtainableTile&, std::int32_t) { EndBeforeMoveLater(); });
+
+    auto answered = [this](const std::shared_ptr<Trade>&) { ResumeComputerOnTurn(); };
+    connections.Listen(Game::onPlayerAcceptsOffer, answered);
+    connections.Listen(Game::onPlayerRefusesOffer, answered);
+    connections.Listen(Game::onPlayerBankrupt, [this](Player& player) {
+        if (&player == &game->GetActualPlayer()) EndTurnLater(Pace::Shown);
+    });
+}
