@@ -3,7 +3,7 @@
 #include "app/LocalizationManager.h"
 #include "base/ConnectionBag.h"
 #include "engine/device/Network.h"
-#include "engine/http/SilentListener.h"
+#include "engine/http/testing/SilentListener.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/storage/Preferences.h"
 #include "engine/testhost/ClassWideReset.h"

@@ -1,8 +1,8 @@
 #include "online/UserServices.h"
 
 #include "base/ConnectionBag.h"
-#include "engine/http/SelfSignedCertificate.h"
-#include "engine/http/SilentListener.h"
+#include "engine/http/testing/SelfSignedCertificate.h"
+#include "engine/http/testing/SilentListener.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/storage/FileText.h"
 #include "engine/storage/JsonFilePreferenceStore.h"

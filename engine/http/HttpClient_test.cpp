@@ -1,9 +1,9 @@
 #include "engine/http/HttpClient.h"
 
-#include "engine/http/CannedAnswerServer.h"
-#include "engine/http/LoopbackServer.h"
-#include "engine/http/PumpUntil.h"
-#include "engine/http/SilentListener.h"
+#include "engine/http/testing/CannedAnswerServer.h"
+#include "engine/http/testing/LoopbackServer.h"
+#include "engine/http/testing/PumpUntil.h"
+#include "engine/http/testing/SilentListener.h"
 #include "engine/log/LogCapture.h"
 
 #include <gmock/gmock.h>

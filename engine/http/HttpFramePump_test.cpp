@@ -1,7 +1,7 @@
 #include "engine/http/HttpFramePump.h"
 
 #include "engine/http/HttpClient.h"
-#include "engine/http/LoopbackServer.h"
+#include "engine/http/testing/LoopbackServer.h"
 #include "engine/runtime/ManualClock.h"
 #include "engine/runtime/Runtime.h"
 

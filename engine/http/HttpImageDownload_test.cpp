@@ -1,8 +1,8 @@
 #include "engine/http/HttpClient.h"
 
-#include "engine/http/LoopbackServer.h"
-#include "engine/http/PumpUntil.h"
-#include "engine/http/TestPictures.h"
+#include "engine/http/testing/LoopbackServer.h"
+#include "engine/http/testing/PumpUntil.h"
+#include "engine/http/testing/TestPictures.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

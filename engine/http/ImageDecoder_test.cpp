@@ -1,6 +1,6 @@
 #include "engine/http/ImageDecoder.h"
 
-#include "engine/http/TestPictures.h"
+#include "engine/http/testing/TestPictures.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "engine/http/ImageHeader.h"
 
-#include "engine/http/TestPictures.h"
+#include "engine/http/testing/TestPictures.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "online/testing/BackendTestServer.h"
 
-#include "engine/http/SelfSignedCertificate.h"
+#include "engine/http/testing/SelfSignedCertificate.h"
 
 #include <algorithm>
 #include <cctype>

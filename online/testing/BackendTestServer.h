@@ -5,7 +5,7 @@
 // A scripted list of answers is served in order and its last one repeats;
 // a request with no script gets a 404.
 
-#include "engine/http/LoopbackServer.h"
+#include "engine/http/testing/LoopbackServer.h"
 
 #include <chrono>
 #include <map>

@@ -1,4 +1,4 @@
-#include "engine/http/SelfSignedCertificate.h"
+#include "engine/http/testing/SelfSignedCertificate.h"
 
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>

@@ -1,4 +1,4 @@
-#include "engine/http/PumpUntil.h"
+#include "engine/http/testing/PumpUntil.h"
 
 #include <chrono>
 

@@ -1,4 +1,4 @@
-#include "engine/http/CannedAnswerServer.h"
+#include "engine/http/testing/CannedAnswerServer.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

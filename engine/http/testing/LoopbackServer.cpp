@@ -1,6 +1,6 @@
-#include "engine/http/LoopbackServer.h"
+#include "engine/http/testing/LoopbackServer.h"
 
-#include "engine/http/SelfSignedCertificate.h"
+#include "engine/http/testing/SelfSignedCertificate.h"
 
 #include <chrono>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "engine/http/SilentListener.h"
+#include "engine/http/testing/SilentListener.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

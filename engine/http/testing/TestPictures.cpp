@@ -1,4 +1,4 @@
-#include "engine/http/TestPictures.h"
+#include "engine/http/testing/TestPictures.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
