@@ -60,6 +60,19 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& path) {
     return Adopt(IMG_Load(path.c_str()), path);
 }
 
+std::shared_ptr<Sprite> Sprite::LoadSvg(const std::string& path, int width, int height) {
+    SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
+    if (!stream) return Adopt(nullptr, path);
+    // The loader leaks what it parsed from a text that holds no document.
+    SDL_Surface* surface = nullptr;
+    if (IMG_isSVG(stream))
+        surface = IMG_LoadSizedSVG_RW(stream, width, height);
+    else
+        IMG_SetError("not an SVG document");
+    SDL_RWclose(stream);
+    return Adopt(surface, path);
+}
+
 std::shared_ptr<Sprite> Sprite::FromBytes(std::span<const std::uint8_t> bytes, const std::string& name) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     return Adopt(stream ? IMG_Load_RW(stream, 1) : nullptr, name);

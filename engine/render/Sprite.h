@@ -1,7 +1,8 @@
 #pragma once
-// A picture's pixels, loaded from a PNG file or bytes (a download) and shared
-// by every image that shows it. It needs no renderer: the texture is made on
-// first draw by the TextureCache.
+// A picture's pixels, loaded from a PNG file, an SVG document drawn at the
+// size it is shown at, or bytes (a download), and shared by every image that
+// shows it. It needs no renderer: the texture is made on first draw by the
+// TextureCache.
 
 #include <cstdint>
 #include <memory>
@@ -18,6 +19,10 @@ class Sprite {
 public:
     // nullptr, with an error line naming the file, when it cannot be read.
     static std::shared_ptr<Sprite> Load(const std::string& path);
+    // The SVG document drawn as large as fits in width x height pixels,
+    // keeping its proportions; nullptr, with an error line naming the file,
+    // when it cannot be read.
+    static std::shared_ptr<Sprite> LoadSvg(const std::string& path, int width, int height);
     // nullptr, with an error line naming the picture, for bytes that are no picture.
     static std::shared_ptr<Sprite> FromBytes(std::span<const std::uint8_t> bytes, const std::string& name);
     // A plain rectangle of one colour (placeholders, tests).

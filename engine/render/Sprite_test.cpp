@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -42,6 +43,41 @@ TEST_F(SpriteTest, LoadsAPngFileAndItsBytes) {
     ASSERT_TRUE(fromBytes);
     EXPECT_EQ(fromBytes->Name(), "download");
     EXPECT_NE(fromBytes->Id(), fromFile->Id());
+}
+
+// The pixel of a sprite's surface (ARGB8888).
+std::uint32_t PixelOf(const Sprite& sprite, int x, int y) {
+    const SDL_Surface& surface = *sprite.Surface();
+    const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
+    return reinterpret_cast<const std::uint32_t*>(row)[x];
+}
+
+TEST_F(SpriteTest, DrawsAnSvgDocumentAsLargeAsFitsKeepingItsProportions) {
+    std::string path = ::testing::TempDir() + "halves.svg";
+    std::ofstream(path) << R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">)"
+                        << R"(<rect width="10" height="10" fill="#ff0000"/>)"
+                        << R"(<rect x="10" width="10" height="10" fill="#0000ff" fill-opacity="0.5"/></svg>)";
+    auto wide = Sprite::LoadSvg(path, 400, 400);
+    ASSERT_TRUE(wide);
+    EXPECT_EQ(wide->Width(), 400);
+    EXPECT_EQ(wide->Height(), 200);
+    EXPECT_EQ(PixelOf(*wide, 100, 100), 0xFFFF0000u);
+    EXPECT_NEAR(PixelOf(*wide, 300, 100) >> 24, 0x80u, 1) << "half transparent";
+    EXPECT_FALSE(wide->IsOpaque());
+
+    auto small = Sprite::LoadSvg(path, 30, 5);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->Width(), 10);
+    EXPECT_EQ(small->Height(), 5);
+}
+
+TEST_F(SpriteTest, SvgDocumentThatCannotBeReadIsReportedAndGivesNoSprite) {
+    std::string path = ::testing::TempDir() + "not-svg.svg";
+    std::ofstream(path) << "plain words";
+    EXPECT_EQ(Sprite::LoadSvg(path, 10, 10), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Sprite: cannot read " + path));
+    EXPECT_EQ(Sprite::LoadSvg(::testing::TempDir() + "missing.svg", 10, 10), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "missing.svg"));
 }
 
 TEST_F(SpriteTest, KnowsWhetherEveryPixelIsOpaque) {

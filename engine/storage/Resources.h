@@ -21,7 +21,7 @@ public:
 class Resources {
 public:
     // The extensions tried, in order, after the resource path.
-    static constexpr std::string_view kExtensions[] = {".json", ".txt", ".png", ".wav"};
+    static constexpr std::string_view kExtensions[] = {".json", ".txt", ".png", ".svg", ".wav"};
     // The largest file ReadText reads.
     static constexpr std::size_t kMaxTextBytes = 16 * 1024 * 1024;
 

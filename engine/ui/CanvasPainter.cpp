@@ -1,5 +1,7 @@
 #include "engine/ui/CanvasPainter.h"
 
+#include <cmath>
+
 #include <glm/geometric.hpp>
 #include <glm/vec4.hpp>
 
@@ -61,11 +63,15 @@ public:
         SDL_Vertex vertices[4];
         std::array<Corner, 4> corners = CornersOf(toTarget_, local, region);
         for (int i = 0; i < 4; ++i) {
+            // On whole pixels, so that pictures side by side (a picture's
+            // nine parts) meet without a gap however the renderer rounds.
             Vector2 pixel = fit_.ToWindow({corners[i].position.x, corners[i].position.y});
-            vertices[i] = SDL_Vertex{SDL_FPoint{pixel.x, pixel.y}, sdlColor, SDL_FPoint{corners[i].uv.x, corners[i].uv.y}};
+            vertices[i] = SDL_Vertex{SDL_FPoint{std::round(pixel.x), std::round(pixel.y)}, sdlColor,
+                                     SDL_FPoint{corners[i].uv.x, corners[i].uv.y}};
         }
         batch_.AddQuad(texture, vertices);
     }
+    float PixelsPerUnit() const override { return fit_.scale; }
 
 private:
     const ScreenFit& fit_;
@@ -84,6 +90,7 @@ public:
         for (int i = 0; i < 4; ++i) vertices[i] = WorldVertex{corners[i].position, corners[i].uv};
         world_.Quad(vertices, texture, color, layer_, 1, depth_);
     }
+    float PixelsPerUnit() const override { return 1; }
 
 private:
     WorldPainter& world_;

@@ -1,5 +1,8 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/FontLibrary.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiPainter.h"
@@ -57,9 +60,12 @@ float Text::GetPreferredHeight() const {
 void Text::Paint(UiPainter& painter, const Rect& rect, const Color& tint) const {
     if (text_.empty()) return;
     TextAlign align = HorizontalOf(alignment);
-    const RenderedText& drawn = painter.TextOf(text_, fontSize, wrap ? static_cast<int>(rect.width) : 0, align);
+    float density = painter.PixelsPerUnit();
+    int pixelSize = std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * density)));
+    const RenderedText& drawn =
+        painter.TextOf(text_, pixelSize, wrap ? static_cast<int>(rect.width * density) : 0, align);
     if (!drawn.texture) return;
-    float width = static_cast<float>(drawn.width), height = static_cast<float>(drawn.height);
+    float width = static_cast<float>(drawn.width) / density, height = static_cast<float>(drawn.height) / density;
     float x = align == TextAlign::Left     ? rect.x
               : align == TextAlign::Center ? rect.x + (rect.width - width) * 0.5f
                                            : rect.XMax() - width;

@@ -28,6 +28,9 @@ public:
                       const Color& color) = 0;
     virtual DrawnTexture TextureOf(const std::shared_ptr<Sprite>& sprite) = 0;
     virtual const RenderedText& TextOf(const std::string& text, int pixelSize, int wrapWidth, TextAlign align) = 0;
+    // Target pixels per unit of the rectangles: texts are drawn at that
+    // density, so that they stay sharp in a window of any size.
+    virtual float PixelsPerUnit() const = 0;
 };
 
 } // namespace engine
