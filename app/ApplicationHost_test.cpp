@@ -9,7 +9,7 @@
 #include "engine/runtime/ManualClock.h"
 #include "engine/storage/JsonFilePreferenceStore.h"
 #include "engine/storage/Preferences.h"
-#include "engine/storage/TemporaryFolder.h"
+#include "engine/storage/testing/TemporaryFolder.h"
 #include "engine/testhost/ClassWideReset.h"
 #include "engine/testhost/EngineResets.h"
 #include "engine/ui/Canvas.h"

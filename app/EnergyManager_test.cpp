@@ -3,7 +3,7 @@
 #include "app/EnergyBarController.h"
 #include "engine/runtime/InvariantDate.h"
 #include "engine/storage/FileText.h"
-#include "engine/storage/TemporaryFolder.h"
+#include "engine/storage/testing/TemporaryFolder.h"
 #include "engine/testhost/TestHost.h"
 #include "engine/ui/UiSystem.h"
 

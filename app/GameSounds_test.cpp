@@ -3,7 +3,7 @@
 #include "app/AudioManager.h"
 #include "engine/audio/OpenAlBackend.h"
 #include "engine/audio/RecordingAudioBackend.h"
-#include "engine/storage/TemporaryFolder.h"
+#include "engine/storage/testing/TemporaryFolder.h"
 #include "engine/testhost/TestHost.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "core/GameConfig.h"
 #include "core/GameHost.h"
 #include "core/Player.h"
-#include "engine/storage/TemporaryFolder.h"
+#include "engine/storage/testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/storage/FileText.h"
 #include "engine/storage/JsonFilePreferenceStore.h"
-#include "engine/storage/TemporaryFolder.h"
+#include "engine/storage/testing/TemporaryFolder.h"
 #include "online/KestroManager.h"
 #include "online/StoredUserRecord.h"
 #include "online/testing/KestroManagerFixture.h"

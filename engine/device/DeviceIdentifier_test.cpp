@@ -2,7 +2,7 @@
 
 #include "engine/log/LogCapture.h"
 #include "engine/storage/FileText.h"
-#include "engine/storage/TemporaryFolder.h"
+#include "engine/storage/testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

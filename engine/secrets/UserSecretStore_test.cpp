@@ -3,7 +3,7 @@
 #include "engine/log/LogCapture.h"
 #include "engine/secrets/FileSecretStore.h"
 #include "engine/secrets/SecretServiceStore.h"
-#include "engine/storage/TemporaryFolder.h"
+#include "engine/storage/testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

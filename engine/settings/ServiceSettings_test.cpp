@@ -1,7 +1,7 @@
 #include "engine/settings/ServiceSettings.h"
 
 #include "engine/log/LogCapture.h"
-#include "engine/storage/TemporaryFolder.h"
+#include "engine/storage/testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

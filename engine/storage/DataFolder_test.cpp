@@ -1,6 +1,6 @@
 #include "engine/storage/DataFolder.h"
 
-#include "engine/storage/TemporaryFolder.h"
+#include "engine/storage/testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "engine/storage/FileText.h"
 
-#include "engine/storage/TemporaryFolder.h"
+#include "engine/storage/testing/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 

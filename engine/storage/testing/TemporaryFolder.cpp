@@ -1,4 +1,4 @@
-#include "engine/storage/TemporaryFolder.h"
+#include "engine/storage/testing/TemporaryFolder.h"
 
 #include <cerrno>
 #include <cstdlib>
