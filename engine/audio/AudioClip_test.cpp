@@ -1,7 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
 #include "engine/audio/AudioClipError.h"
-#include "engine/audio/WavTestFile.h"
+#include "engine/audio/testing/WavTestFile.h"
 
 #include <gtest/gtest.h>
 

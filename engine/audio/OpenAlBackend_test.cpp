@@ -2,7 +2,7 @@
 // mixes in real time and plays to nowhere.
 #include "engine/audio/OpenAlBackend.h"
 
-#include "engine/audio/WavTestFile.h"
+#include "engine/audio/testing/WavTestFile.h"
 #include "engine/log/LogCapture.h"
 
 #include <gtest/gtest.h>

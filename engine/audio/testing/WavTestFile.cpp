@@ -1,4 +1,4 @@
-#include "engine/audio/WavTestFile.h"
+#include "engine/audio/testing/WavTestFile.h"
 
 #include <atomic>
 #include <fstream>
