@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/UiTestScene.h"
+#include "engine/ui/testing/UiTestScene.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/LayoutElement.h"
-#include "engine/ui/UiTestScene.h"
+#include "engine/ui/testing/UiTestScene.h"
 
 namespace engine {
 namespace {

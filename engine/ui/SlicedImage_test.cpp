@@ -6,7 +6,7 @@
 
 #include "engine/render/Screenshot.h"
 #include "engine/ui/FrameRenderer.h"
-#include "engine/ui/UiTestScene.h"
+#include "engine/ui/testing/UiTestScene.h"
 
 namespace engine {
 namespace {

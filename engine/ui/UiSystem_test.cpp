@@ -7,7 +7,7 @@
 #include "engine/render/SdlSession.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiTestScene.h"
+#include "engine/ui/testing/UiTestScene.h"
 
 namespace engine {
 namespace {
