@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "core/GameTestFixture.h"
-#include "core/SeededRandom.h"
+#include "core/testing/EventRecorder.h"
+#include "core/testing/MatchFixture.h"
 
 namespace {
 
@@ -34,11 +34,8 @@ TEST(HeadlessHostTest, EveryLandingIsHandedBackOnce) {
     SCOPED_TRACE(c.name);
     Game::UnSuscribeEventFromGame();
     HeadlessHost host(1);
-    Game::Players players;
-    players.push_back(std::make_unique<Player>("Ana", 1500, 0));
-    players.push_back(std::make_unique<Player>("Bruno", 1500, 1));
-    Game game(std::move(players), LoadFixture("TinyBoard.json"), GameConfig(LoadFixture("Rules.json")), host,
-              std::make_unique<SeededRandom>(1));
+    const auto match = MatchFixture::NewMatch({.seats = {{"Ana"}, {"Bruno"}}, .cash = 1500, .seed = 1}, host);
+    Game& game = *match;
     EventRecorder log;
     log.Watch(Game::onPlayerGainsMoney, "onPlayerGainsMoney");
     log.Watch(Game::onNothingHappensFreeParking, "onNothingHappensFreeParking");
