@@ -41,4 +41,7 @@ inline constexpr Color kPrimary = Color::FromBytes(22, 110, 88);
 inline constexpr Color kPrimaryPressed = Color::FromBytes(14, 78, 62);
 inline constexpr Color kOnPrimary = Color::FromBytes(255, 255, 255);
 
+// The energy bar's fill and lightning.
+inline constexpr Color kEnergy = Color::FromBytes(249, 200, 14);
+
 } // namespace app::palette

@@ -21,6 +21,11 @@ inline constexpr float kCornerRadius = 24;
 inline constexpr float kBorder = 3;
 inline constexpr float kShadowOffset = 8;
 inline constexpr float kTouchTarget = 120;
+inline constexpr float kButtonHeight = 136;
+// The darker edge under a button's face.
+inline constexpr float kButtonLip = 6;
+// The side of a round option toggle.
+inline constexpr float kToggle = 160;
 inline constexpr float kMargin = 48;
 inline constexpr float kSpacing = 24;
 
