@@ -214,10 +214,8 @@ void ScriptedHuman::OnTradeAnswered(const std::shared_ptr<Trade>& trade) {
 
 void ScriptedHuman::OnOffer(const std::shared_ptr<Trade>& trade) {
     host.DelayedMethod([this, trade] {
-        if (Chance(50))
-            trade->AcceptOffer();
-        else
-            trade->RefuseOffer();
+        // A trade that can no longer be made is refused, so the proposer hears an answer.
+        if (!Chance(50) || !trade->AcceptOffer()) trade->RefuseOffer();
     });
 }
 
