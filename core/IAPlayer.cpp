@@ -14,6 +14,7 @@
 #include "core/CoreLog.h"
 #include "core/Game.h"
 #include "core/Offer.h"
+#include "core/Saturate.h"
 #include "core/Tiles/BuildingTile.h"
 #include "core/Tiles/ObtainableTile.h"
 #include "core/Trade.h"
@@ -21,14 +22,9 @@
 
 namespace {
 
-std::int32_t ClampToInt32(std::int64_t value) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                            std::numeric_limits<std::int32_t>::max()));
-}
-
 // value x (percent + 100) / 100, multiplied first and truncated toward zero.
 std::int32_t ScaleByPercent(std::int32_t value, std::int32_t percent) {
-  return ClampToInt32(static_cast<std::int64_t>(value) * (percent + 100) / 100);
+  return SaturateToInt32(static_cast<std::int64_t>(value) * (percent + 100) / 100);
 }
 
 bool IsJailCard(const ObtainableCard& card) { return card.GetCardType() == CardType::Jail; }
@@ -278,9 +274,9 @@ void IAPlayer::OnAuctionPlayerTurnStarted(Player& player) {
   const std::int32_t cash = GetCash();
   std::int32_t bid;
   if (highest == 0)
-    bid = ClampToInt32(static_cast<std::int64_t>(static_cast<float>(auction->GetTile().GetPrice()) * 0.1f) + 1);
+    bid = SaturateToInt32(static_cast<std::int64_t>(static_cast<float>(auction->GetTile().GetPrice()) * 0.1f) + 1);
   else
-    bid = ClampToInt32(static_cast<std::int64_t>(static_cast<float>(highest) * random.Range(1.1f, 1.2f)) + 1);
+    bid = SaturateToInt32(static_cast<std::int64_t>(static_cast<float>(highest) * random.Range(1.1f, 1.2f)) + 1);
 
   if (bid <= actualAuctionMaxBid && bid < cash) {
     game.OnIAAuctionBid(*this, bid);
@@ -377,7 +373,7 @@ void IAPlayer::ProposeTrade(Game& game, bool beforeMove) {
     }
   }
   // The jail cards can take the value below zero: an offer never gives negative cash.
-  const std::int32_t cash = value > 0 && GetCash() >= value + twoBails ? ClampToInt32(value) : 0;
+  const std::int32_t cash = value > 0 && GetCash() >= value + twoBails ? SaturateToInt32(value) : 0;
 
   if (tiles.empty() && cards.empty() && cash == 0) {
     Resume(game);
@@ -423,7 +419,7 @@ void IAPlayer::Administrate(Game& game) {
     request[tile] = perStreet;
     constructionPrice += static_cast<std::int64_t>(street.GetPricePerBuild()) * (perStreet - street.GetAmountBuilt());
   }
-  const std::int32_t price = ClampToInt32(constructionPrice);
+  const std::int32_t price = SaturateToInt32(constructionPrice);
   group.CanBuild(*this, request, price);
   group.Build(game, *this, request, price);
   game.OnIaBuilt(*this, request, price);
