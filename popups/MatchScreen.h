@@ -8,6 +8,7 @@
 // (trade, administration, auction details, magic dice, bankruptcy, debt).
 // Everything runs on the main thread, from a button or a dialog's call.
 
+#include "engine/runtime/Color.h"
 #include "engine/runtime/Transform.h"
 #include "engine/runtime/Vector2.h"
 
@@ -43,6 +44,8 @@ public:
     // ---- The board's tiles (a tile of the match's board)
     // Its board index.
     virtual int GetTilePosition(const Tile& tile) const = 0;
+    // Its band colour on the board (a street's group colour, the companies' grey).
+    virtual engine::Color BandColorOf(const Tile& tile) const = 0;
     // Its tile view's transform (the camera's focus target).
     virtual engine::Transform& GetTileTransform(const Tile& tile) const = 0;
     // Its real buildings and mortgage mark, from the match.
@@ -90,6 +93,11 @@ public:
     virtual void OpenTradePopUp(PopUp& caller) = 0;
     // The administration dialog for the tile under the token on turn; `caller` as above.
     virtual void Admin(PopUp& caller) = 0;
+    // The administration dialog for the tile just bought by the player on
+    // turn, opened from the bought-tile card: the card's camera reset is
+    // dropped (the administration's close resets the camera instead) and
+    // nothing comes back after.
+    virtual void AdministerPurchase(PopUp& boughtCard) = 0;
     // The auctioned tile's property card, read-only; the auction board comes back after.
     virtual void OpenDataForAuction(PopUp& caller) = 0;
     virtual void CloseAuctionPopUp() = 0;

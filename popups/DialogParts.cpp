@@ -1,0 +1,48 @@
+#include "popups/DialogParts.h"
+
+#include "engine/ui/Image.h"
+#include "popups/DialogAnimator.h"
+
+namespace popups {
+
+DialogCard DialogParts::Card(const std::string& name, engine::SceneObject& parent, engine::Vector2 at,
+                             engine::Vector2 size) {
+    engine::SceneObject& root = widgets.Make(name, parent, at, size);
+    root.SetActive(false);
+    engine::Animator& animator = DialogAnimator::AddTo(root);
+    engine::SceneObject& card = widgets.Panel(name + " card", root, {}, size);
+    return {root, card, animator};
+}
+
+engine::Image& DialogParts::Band(engine::SceneObject& card, engine::Vector2 cardSize, float height,
+                                 engine::Color color) {
+    engine::SceneObject& band =
+        widgets.Make(card.GetName() + " band", card, {0, (cardSize.y - height) / 2}, {cardSize.x, height});
+    engine::Image& image = pictures.AddTo(band, app::GamePictures::kPanel);
+    image.color = color;
+    image.raycastTarget = false;
+    return image;
+}
+
+engine::Text& DialogParts::Text(const std::string& name, engine::SceneObject& parent, engine::Vector2 at,
+                                engine::Vector2 size, const app::LabelStyle& style) {
+    engine::Text& text = widgets.Make(name, parent, at, size).AddComponent<engine::Text>();
+    text.fontSize = style.fontSize;
+    text.color = style.color;
+    text.alignment = style.alignment;
+    text.raycastTarget = false;
+    return text;
+}
+
+engine::Image& DialogParts::Picture(const std::string& name, engine::SceneObject& parent, const app::Picture& picture,
+                                    engine::Vector2 at, engine::Vector2 size) {
+    engine::Image& image = pictures.AddTo(widgets.Make(name, parent, at, size), picture);
+    image.raycastTarget = false;
+    return image;
+}
+
+engine::Text& DialogParts::LabelOf(engine::Button& button) {
+    return *button.GetObject().GetComponentInChildren<engine::Text>(true);
+}
+
+} // namespace popups
