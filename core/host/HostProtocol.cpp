@@ -107,9 +107,7 @@ void HostProtocol::SpinRoulette(std::shared_ptr<RouletteResultAction> action, st
 void HostProtocol::RouletteStopped(RouletteResult sector) {
     if (!spinPending) return;
     spinPending = false;
-    const std::int32_t answers = rouletteAnswers;
-    roulette->DoAction(sector, rouletteStake);
-    if (rouletteAnswers == answers) {
+    if (!roulette->DoAction(sector, rouletteStake)) {
         frontEnd.Fault("the roulette refused a stake within its bounds");
         game->EndBeforeMove();
     }
@@ -181,11 +179,9 @@ void HostProtocol::SubscribeLandings() {
                        });
     connections.Listen(Game::onRouletteDoubleBid,
                        [this](Player&, RouletteResultAction&, std::int32_t stake, std::int32_t) {
-                           ++rouletteAnswers;
                            SpinRoulette(roulette, stake);
                        });
     connections.Listen(Game::onRouletteResult, [this](Player&, RouletteResult, std::int32_t) {
-        ++rouletteAnswers;
         EndBeforeMoveLater();
     });
 

@@ -126,5 +126,4 @@ private:
     std::shared_ptr<RouletteResultAction> roulette; // the bet being spun
     std::int32_t rouletteStake = 0;
     bool spinPending = false;
-    std::int32_t rouletteAnswers = 0;
 };

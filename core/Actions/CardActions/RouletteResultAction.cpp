@@ -9,12 +9,12 @@ bool RouletteResultAction::CanBidAmount(std::int32_t amount) const {
   return config.GetRouletteMinBid() <= amount && amount <= config.GetRouletteMaxBid();
 }
 
-void RouletteResultAction::DoAction(RouletteResult rouletteResult, std::int32_t bidAmount) {
-  if (settled || !CanBidAmount(bidAmount) || &player != &game.GetActualPlayer()) return;
+bool RouletteResultAction::DoAction(RouletteResult rouletteResult, std::int32_t bidAmount) {
+  if (settled || !CanBidAmount(bidAmount) || &player != &game.GetActualPlayer()) return false;
   if (rouletteResult == RouletteResult::DoubleBid) {
     multiplier = SaturateToInt32(static_cast<std::int64_t>(multiplier) + 1);
     game.OnRouletteDoubleBid(player, *this, bidAmount, multiplier);
-    return;
+    return true;
   }
   const std::int64_t stake = static_cast<std::int64_t>(bidAmount) * multiplier;
   const std::int64_t fixedLoss = game.GetGameConfig().GetRouletteLoseFixedAmount();
@@ -43,4 +43,5 @@ void RouletteResultAction::DoAction(RouletteResult rouletteResult, std::int32_t 
   player.AddCash(amount);
   game.OnPlayerGainsMoney(player, amount);
   game.OnRouletteResult(player, rouletteResult, amount);
+  return true;
 }

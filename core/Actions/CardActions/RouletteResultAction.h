@@ -18,9 +18,9 @@ class RouletteResultAction {
 
   // rouletteMinBid <= amount <= rouletteMaxBid.
   virtual bool CanBidAmount(std::int32_t amount) const;
-  // Applies the outcome for the stake (nothing for a refused stake or when
-  // the player is no longer the actual player).
-  virtual void DoAction(RouletteResult rouletteResult, std::int32_t bidAmount);
+  // Applies the outcome for the stake; false, with nothing changed, for a
+  // refused stake, a settled bet or a player no longer on turn.
+  virtual bool DoAction(RouletteResult rouletteResult, std::int32_t bidAmount);
 
   Player& GetPlayer() const { return player; }
   std::int32_t GetMultiplier() const { return multiplier; }

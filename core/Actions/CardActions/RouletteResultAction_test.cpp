@@ -48,7 +48,7 @@ TEST(RouletteResultAction, StakesOutsideTheRulesRangeAreIgnored) {
     MatchFixture match;
     RouletteResultAction bet(match.game(), match.player(0));
     EXPECT_EQ(bet.CanBidAmount(c.stake), c.accepted) << c.stake;
-    bet.DoAction(RouletteResult::WinDouble, c.stake);
+    EXPECT_EQ(bet.DoAction(RouletteResult::WinDouble, c.stake), c.accepted) << c.stake;
     EXPECT_EQ(match.player(0).GetCash(), c.accepted ? 1000 + c.stake : 1000) << c.stake;
   }
 }
@@ -67,14 +67,14 @@ TEST(RouletteResultAction, DoubleBidsRaiseTheMultiplierUntilAnOutcomeSettles) {
   bet.DoAction(RouletteResult::WinTriple, 100);
   EXPECT_EQ(multipliers, (std::vector<std::int32_t>{2, 3}));
   EXPECT_EQ(match.player(0).GetCash(), 1600);
-  bet.DoAction(RouletteResult::WinTriple, 100);
+  EXPECT_FALSE(bet.DoAction(RouletteResult::WinTriple, 100));
   EXPECT_EQ(match.player(0).GetCash(), 1600) << "a settled bet is not paid twice";
 }
 
 TEST(RouletteResultAction, OnlyThePlayerOnTurnCanStake) {
   MatchFixture match;
   RouletteResultAction bet(match.game(), match.player(1));
-  bet.DoAction(RouletteResult::WinDouble, 100);
+  EXPECT_FALSE(bet.DoAction(RouletteResult::WinDouble, 100));
   EXPECT_EQ(match.player(1).GetCash(), 1000);
 }
 
