@@ -40,4 +40,10 @@ void Tint(const engine::Ref<Part>& part, engine::Color color) {
     if (part) part->color = color;
 }
 
+// Tints in `color` and keeps the part's own transparency.
+template <typename Part>
+void TintKeepingAlpha(const engine::Ref<Part>& part, engine::Color color) {
+    if (part) part->color = engine::Color(color.r, color.g, color.b, part->color.a);
+}
+
 } // namespace popups::dialog

@@ -1,5 +1,6 @@
 #include "popups/TileDataPopUp.h"
 
+#include "app/Palette.h"
 #include "core/Actions/PlayerActions/BuyTileAction.h"
 #include "core/Actions/PlayerActions/InvestAction.h"
 #include "core/Actions/PlayerActions/StartAuctionAction.h"
@@ -187,11 +188,13 @@ void TileDataPopUp::SetDetailedPrices(const Tile& tile) {
 }
 
 void TileDataPopUp::SetTileColor() {
-    for (const engine::Ref<engine::Text>& text : {tileName_Big, tileName, tile_BuyPrice}) Tint(text, kWhite);
+    // Texts on the band are white, the rest in ink on the panel.
+    Tint(tileName, kWhite);
+    for (const engine::Ref<engine::Text>& text : {tileName_Big, tile_BuyPrice}) Tint(text, app::palette::kInk);
     for (const engine::Ref<engine::Image>& image :
          {tile_nameHolder, more_info_rent_holder, img_buildBanner, img_mortgageBanner, houseText_bck, hotelText_bck,
           bottomBanner, tile_icon_border})
-        Tint(image, tile_Color);
+        dialog::TintKeepingAlpha(image, tile_Color);
     for (const engine::Ref<engine::Text>& text : {tile_BuyPrice_Big, houseText, hotelText}) Tint(text, tile_Color);
 }
 

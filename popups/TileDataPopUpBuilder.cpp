@@ -34,8 +34,9 @@ constexpr Vector2 kMoreInfoAt{0, -250};
 constexpr Vector2 kSmallButton{400, 110};
 constexpr Vector2 kMortgagedAt{0, -140};
 constexpr Vector2 kMortgaged{kInner, 100};
-constexpr Vector2 kOwnerButtonAt{0, -290};
-constexpr Vector2 kButtonsAt{0, -430};
+// The owner's button stands where the offer row does (never both).
+constexpr Vector2 kButtonsAt{0, -400};
+constexpr Vector2 kOwnerButtonAt = kButtonsAt;
 constexpr float kOfferGap = 20;
 constexpr Vector2 kOfferButton{(kInner - 2 * kOfferGap) / 3, sizes::kButtonHeight};
 constexpr Vector2 kBottomBannerAt{0, -kCard.y / 2 + 12};
@@ -43,7 +44,7 @@ constexpr Vector2 kBottomBanner{kCard.x - 60, 24};
 constexpr Vector2 kCloseAt{kCard.x / 2 - 70, kCard.y / 2 - 70};
 constexpr Vector2 kCloseIcon{56, 56};
 constexpr Vector2 kMapAt{-kCard.x / 2 + 70, kCard.y / 2 - 70};
-constexpr Vector2 kCoinsAt{kCard.x / 2 - 80, -kCard.y / 2 + 100};
+constexpr Vector2 kCoinsAt{kCard.x / 2 - 80, -kCard.y / 2 + 85};
 constexpr Vector2 kCoins{90, 90};
 constexpr Vector2 kTileDetailAt{0, -820};
 // The invest question and the mortgage panel.
@@ -99,9 +100,10 @@ private:
     }
 
     void Holder() {
-        holder = &widgets.Panel("Card", root, kCardAt, kCard);
-        card.tileDataHolder = holder;
-        card.tileDataHolderAnim = &DialogAnimator::AddTo(*holder);
+        engine::SceneObject& body = widgets.Make("Card body", root, kCardAt, kCard);
+        card.tileDataHolder = &body;
+        card.tileDataHolderAnim = &DialogAnimator::AddTo(body);
+        holder = &widgets.Panel("Card", body, {}, kCard);
         card.tile_nameHolder = &parts.Band(*holder, kCard, kBand, palette::kCompanies);
         card.tileName = &parts.Text("Name", *holder, kNameAt, kName, kOnBand);
         card.bottomBanner =
@@ -208,9 +210,11 @@ private:
     }
 
     void InvestQuestion() {
-        engine::SceneObject& panel = widgets.Panel("Invest", root, kCardAt, kQuestion);
-        card.investPopUp = &panel;
-        panel.SetActive(false);
+        // Under its own root, so that hiding the question hides its shadow too.
+        engine::SceneObject& question = widgets.Make("Invest question", root, kCardAt, kQuestion);
+        card.investPopUp = &question;
+        question.SetActive(false);
+        engine::SceneObject& panel = widgets.Panel("Invest", question, {}, kQuestion);
         card.tileName_Invest =
             &parts.Text("Question", panel, kQuestionTextAt, kQuestionText, {sizes::kHeading, palette::kInk});
         widgets.MainButton("Yes_M", panel, kQuestionYesAt, kWideButton).onClick.AddSceneListener([popUp = &card] {

@@ -1,4 +1,6 @@
+#include "app/BuiltInLanguageTables.h"
 #include "app/GamePictures.h"
+#include "app/LocalizationManager.h"
 #include "app/Sizes.h"
 #include "app/WidgetFactory.h"
 #include "app/testing/ScreenshotScene.h"
@@ -68,6 +70,9 @@ protected:
     PropertyCard() {
         engine::SceneObject& managers = scene.host.GetRuntime().CreateObject("Managers");
         managers.AddComponent<popups::PopUpManager>();
+        managers.AddComponent<app::LocalizationManager>(
+            app::LocalizationManagerOptions{.gameLanguage = app::Language::English,
+                                            .localizationSettings = {app::BuiltInLanguageTables::Load(assets)}});
         popups::PropertyCards cards = popups::TileDataPopUpBuilder::Build(*scene.canvas, parts, screen);
         tileData = &cards.tileData;
         bought = &cards.bought;
@@ -107,8 +112,8 @@ protected:
 
 TEST_F(PropertyCard, BuyingHandsOverToTheBoughtCardOnceAndContinueEndsTheMovePhase) {
     Land();
-    ASSERT_TRUE(probe.IsShown("TileDataPopUp/Card"));
-    EXPECT_EQ(probe.TextOf("TileDataPopUp/Card/Name"), "streetA1");
+    ASSERT_TRUE(probe.IsShown("TileDataPopUp/Card body"));
+    EXPECT_EQ(probe.TextOf("Card body/Card/Name"), "streetA1");
     scene.Shoot("PropertyCard-Offer");
     const std::int32_t cash = match.player(0).GetCash();
 
@@ -117,7 +122,7 @@ TEST_F(PropertyCard, BuyingHandsOverToTheBoughtCardOnceAndContinueEndsTheMovePha
     EXPECT_EQ(street.GetOwner(), &match.player(0));
     EXPECT_EQ(match.player(0).GetCash(), cash - street.GetPrice());
     scene.host.RunGameSeconds(1);
-    EXPECT_FALSE(probe.IsShown("TileDataPopUp/Card"));
+    EXPECT_FALSE(probe.IsShown("TileDataPopUp/Card body"));
     ASSERT_TRUE(probe.IsShown("BuyTilePopUp"));
     scene.Shoot("PropertyCard-Bought");
 
