@@ -44,4 +44,11 @@ inline constexpr Color kOnPrimary = Color::FromBytes(255, 255, 255);
 // The energy bar's fill and lightning.
 inline constexpr Color kEnergy = Color::FromBytes(249, 200, 14);
 
+// The board: its face, the lines between its tiles, the tiles' face and the
+// veil over a mortgaged tile.
+inline constexpr Color kBoardFace = Color::FromBytes(232, 224, 200);
+inline constexpr Color kBoardLine = Color::FromBytes(46, 58, 52);
+inline constexpr Color kTileFace = Color::FromBytes(252, 249, 241);
+inline constexpr Color kMortgageVeil = Color::FromBytes(33, 37, 41, 165);
+
 } // namespace app::palette

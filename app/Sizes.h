@@ -33,4 +33,9 @@ inline constexpr float kSpacing = 24;
 inline constexpr float kPanelIn = 0.25f;
 inline constexpr float kPanelOut = 0.2f;
 
+// Type on the board, in board units (at rest the board shows about 0.9 pixel
+// per unit at the reference size; the camera's moves to a tile enlarge it).
+inline constexpr int kTileName = 16;
+inline constexpr int kTilePrice = 17;
+
 } // namespace app::sizes
