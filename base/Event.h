@@ -58,6 +58,8 @@ public:
     ~Event() {
         state_->alive = false;
         Clear();
+        // A raise still running frees the state when it ends.
+        if (state_->raising > 0) state_->keptByRaise = state_;
     }
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
@@ -79,14 +81,15 @@ public:
 
     // Calls every subscriber present when the raise starts, in subscription order,
     // skipping those disconnected by an earlier subscriber of the same raise (whose
-    // owner may be gone). The state is held so a subscriber may destroy the event.
+    // owner may be gone). A subscriber may destroy the event itself.
     void Raise(Args... args) const {
-        std::shared_ptr<State> state = state_;
-        std::shared_ptr<const Entries> snapshot = state->entries;
+        RaiseScope scope(*state_);
+        State& state = *state_;
+        const std::shared_ptr<const Entries> snapshot = state.entries;
         for (const Entry& entry : *snapshot) {
-            if (state->entries != snapshot) {
-                if (!state->alive) return;
-                if (!state->Contains(entry.id)) continue;
+            if (state.entries != snapshot) {
+                if (!state.alive) return;
+                if (!state.Contains(entry.id)) continue;
             }
             entry.callback(args...);
         }
@@ -99,12 +102,32 @@ private:
         Callback callback;
     };
     using Entries = std::vector<Entry>;
+    struct State;
+
+    // Counts the raises running over a state; the last one to end releases a
+    // state whose event died meanwhile.
+    class RaiseScope {
+    public:
+        explicit RaiseScope(State& state) : state_(state) { ++state_.raising; }
+        ~RaiseScope() {
+            if (--state_.raising == 0 && state_.keptByRaise)
+                std::shared_ptr<State> release = std::move(state_.keptByRaise);
+        }
+        RaiseScope(const RaiseScope&) = delete;
+        RaiseScope& operator=(const RaiseScope&) = delete;
+
+    private:
+        State& state_;
+    };
 
     // Copy-on-write list, so a raise holds its snapshot without copying.
     struct State {
         std::shared_ptr<const Entries> entries = std::make_shared<const Entries>();
         std::uint64_t nextId = 1;
         bool alive = true;
+        int raising = 0;
+        // Set by the destructor while a raise runs, so the state outlives it.
+        std::shared_ptr<State> keptByRaise;
 
         std::uint64_t Add(const void* owner, Callback callback) {
             auto next = std::make_shared<Entries>(*entries);

@@ -93,18 +93,34 @@ std::string DocumentReader::Path() const {
 }
 
 DocumentReader::Json DocumentReader::Parse(const std::string& document, std::string_view text) {
-  // The callback sees each array or object open at the depth of its parent.
-  const auto refuseDeepNesting = [&document](int depth, Json::parse_event_t event, Json&) {
-    const bool opens = event == Json::parse_event_t::array_start || event == Json::parse_event_t::object_start;
-    if (opens && depth >= kMaxDepth) {
-      throw DocumentError(document + ": nested deeper than " + std::to_string(kMaxDepth) + " levels");
-    }
-    return true;
-  };
+  RefuseDeepNesting(document, text);
   try {
-    return Json::parse(text.begin(), text.end(), refuseDeepNesting);
+    return Json::parse(text.begin(), text.end());
   } catch (const Json::exception& error) {  // syntax errors and numbers beyond a double
     throw DocumentError(document + ": not valid JSON: " + error.what());
+  }
+}
+
+// A scan of the brackets outside strings, ahead of the parse: cheaper than a
+// parser callback, and the parser then never meets a deep tree.
+void DocumentReader::RefuseDeepNesting(const std::string& document, std::string_view text) {
+  int depth = 0;
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxDepth)
+        throw DocumentError(document + ": nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
   }
 }
 

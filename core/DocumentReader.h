@@ -98,6 +98,7 @@ class DocumentReader {
   [[noreturn]] void Fail(const std::string& message) const;
 
  private:
+  static void RefuseDeepNesting(const std::string& document, std::string_view text);
   DocumentReader(const DocumentReader& parent, const Json* value) : document_(parent.document_), root_(parent.root_), value_(value) {}
   [[noreturn]] void FailType(std::string_view expected) const;
 
