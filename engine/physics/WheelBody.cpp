@@ -51,4 +51,6 @@ float WheelBody::Rotation() const {
     return normalised >= 360.0f ? 0.0f : normalised;
 }
 
+void WheelBody::SetRotation(float degrees) { body_->SetTransform(body_->GetPosition(), degrees / DegreesPerRadian); }
+
 } // namespace engine

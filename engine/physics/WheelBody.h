@@ -13,7 +13,7 @@ namespace engine {
 
 struct WheelSettings {
     float mass = 1;
-    float inertia = 1;  // about the centre, in kg m^2
+    float inertia = 1; // about the centre, in kg m^2
     float angularDamping = 1;
 };
 
@@ -36,6 +36,8 @@ public:
     void SetAngularDamping(float damping);
     // The angle in [0, 360).
     float Rotation() const;
+    // Turns the wheel to `degrees` at once (for tests and set-up).
+    void SetRotation(float degrees);
 
 private:
     std::unique_ptr<b2World> world_;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -94,6 +95,16 @@ TEST(WheelBody, TheAngleStaysWithinOneTurn) {
             const double difference = std::fabs(rotation - expected);
             ASSERT_LT(std::min(difference, 360 - difference), 0.05) << speed << " at step " << i;
         }
+    }
+}
+
+TEST(WheelBody, SettingTheAngleTurnsItThereAndKeepsItsSpeed) {
+    for (const auto& [set, read] : {std::pair{300.0f, 300.0f}, {25.0f, 25.0f}, {-30.0f, 330.0f}, {400.0f, 40.0f}}) {
+        WheelBody wheel = Wheel(1, 0);
+        wheel.SetAngularVelocity(50);
+        wheel.SetRotation(set);
+        EXPECT_NEAR(wheel.Rotation(), read, 0.01f) << set;
+        EXPECT_NEAR(wheel.AngularVelocity(), 50, 0.01f) << set;
     }
 }
 
