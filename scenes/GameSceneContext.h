@@ -1,0 +1,53 @@
+#pragma once
+// What the game's scene builders build on: the shipped assets, the host's
+// services that the start-up scene's service objects take (the HTTP client,
+// the sound backend, the data folder and the online settings), the language
+// setting, the window's density for the pictures, and the hooks through which
+// panels built elsewhere join the main menu. The host owns everything here and
+// keeps it alive while its scenes run.
+
+#include "app/Language.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/device/SystemLanguage.h"
+#include "engine/http/HttpClient.h"
+#include "engine/runtime/SceneObject.h"
+#include "engine/settings/ServiceSettings.h"
+#include "engine/storage/Resources.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+namespace popups {
+class PopUp;
+}
+
+namespace scenes {
+
+struct GameSceneContext {
+    engine::Resources resources{engine::Resources::DefaultAssetsFolder()};
+    // Not owned. Without a client the remote values are never fetched.
+    engine::HttpClient* http = nullptr;
+    // Not owned; must outlive the sound manager.
+    engine::AudioBackend* audio = nullptr;
+    // Where the energy state file lives.
+    std::filesystem::path dataFolder{};
+    // The games service's address and the default game id.
+    engine::ServiceSettings services{};
+    // The language setting (Device follows the system) and where the device
+    // language is read from.
+    app::Language language = app::Language::Device;
+    engine::SystemLanguage::EnvironmentLookup environment = std::getenv;
+    // Window pixels per canvas unit, read when a scene is built.
+    std::function<float()> pixelsPerUnit = [] { return 1.0f; };
+    // The longest wait, in real seconds, for the remote values at start-up.
+    float remoteValuesWait = 8;
+    // The main menu's options dialog, built under the given canvas; none
+    // while the game has no options dialog.
+    std::function<popups::PopUp*(engine::SceneObject& canvas)> optionsPopUp{};
+    // The main menu's login panel, built under the given canvas; answers
+    // the action that opens it, or none while the game has no login panel.
+    std::function<std::function<void()>(engine::SceneObject& canvas)> loginPanel{};
+};
+
+} // namespace scenes
