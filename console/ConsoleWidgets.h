@@ -1,0 +1,58 @@
+#pragma once
+// Makes the console's plain interface pieces in the game's palette and sizes:
+// flat panels, labels, buttons with a label and one-line input fields. Each
+// is placed by a box in canvas units measured from the top left corner of the
+// parent the factory makes pieces under (x to the right, y down), as the
+// scene builders' layout tables give them.
+
+#include "console/ScrolledText.h"
+#include "engine/runtime/Color.h"
+#include "engine/runtime/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+
+#include <string>
+
+namespace console {
+
+// A rectangle from the top left corner of its parent.
+struct Box {
+    float x = 0, y = 0, width = 0, height = 0;
+};
+
+class ConsoleWidgets {
+public:
+    // The type sizes of the console (at least the smallest of the game).
+    static constexpr int kTitleSize = 48;
+    static constexpr int kLabelSize = 26;
+    static constexpr int kPanelTextSize = 24;
+
+    // `parent` is where every piece goes (the canvas root, or a panel); not owned.
+    explicit ConsoleWidgets(engine::SceneObject& parent) : parent_(parent) {}
+
+    // A screen canvas filling the reference, its background in the panel colour.
+    static engine::SceneObject& Canvas(engine::SceneObject& root);
+
+    // A flat rectangle of a colour.
+    engine::SceneObject& Panel(const std::string& name, Box box, engine::Color color);
+    // A text in the ink colour, wrapped to its box.
+    engine::Text& Label(const std::string& name, Box box, const std::string& text, int fontSize = kLabelSize,
+                        engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft);
+    // A button filled in the main colour with its label in light text.
+    engine::Button& Button(const std::string& name, Box box, const std::string& label);
+    // A one-line input field with a hint shown while it is empty.
+    engine::InputField& Field(const std::string& name, Box box, engine::ContentType type, const std::string& hint);
+    // A panel that shows a long text a page at a time under its title, with
+    // the two buttons that turn its pages at its top right.
+    ScrolledText& ScrolledPanel(const std::string& name, Box box, const std::string& title);
+
+private:
+    engine::SceneObject& Make(const std::string& name, engine::SceneObject& parent, Box box);
+    engine::Text& Caption(engine::SceneObject& parent, const std::string& text, engine::Color color,
+                          engine::TextAnchor alignment);
+
+    engine::SceneObject& parent_;
+};
+
+} // namespace console
