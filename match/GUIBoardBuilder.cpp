@@ -44,8 +44,6 @@ void Table(engine::Runtime& runtime) {
     engine::SceneObject& table = runtime.CreateObject("table");
     table.GetTransform().SetPosition(L.centre + Vector3{0, 0, 1});
     Quad(table, {L.tableSize, L.tableSize}, L.tableLayer, L.tableCells, nullptr, palette::kTable);
-    engine::SceneObject& pool = runtime.CreateObject("table pool", &table);
-    Quad(pool, {L.tablePoolSize, L.tablePoolSize}, L.tablePoolLayer, L.tablePoolCells, Art("Table"));
 }
 
 engine::SceneObject& WorldCanvas(engine::Runtime& runtime, const char* name, int layer, Vector2 size) {

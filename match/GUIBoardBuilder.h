@@ -38,19 +38,16 @@ struct BoardLayout {
     engine::Vector2 standSize{48, 150};
     // Four tokens overlap a little to fit along a tile.
     float standSpacing = -14;
-    // The table under the board: a plain cloth and a lighter pool round the
-    // board. Large textured pieces are drawn as world quads cut into cells:
-    // the software renderer's textured triangles go wrong past about 800
-    // pixels a side (SDL 2.26), and the camera comes close to the board.
+    // The table under the board, a plain cloth. Large pieces are drawn as
+    // world quads cut into cells: the software renderer's triangles go wrong
+    // past some size on screen (SDL 2.26: textured ones from about 800
+    // pixels a side), and the camera comes close to the board.
     float tableSize = 8000;
     int tableCells = 8;
-    float tablePoolSize = 2400;
-    int tablePoolCells = 24;
     int centreArtCells = 8;
     // World layers: the table, the board canvas, its centre art, the decks
     // (the tokens' layers follow, GUIPlayerBuilder).
-    int tableLayer = -2;
-    int tablePoolLayer = -1;
+    int tableLayer = -1;
     int boardLayer = 0;
     int centreArtLayer = 1;
     int deckLayer = 2;

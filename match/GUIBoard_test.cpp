@@ -85,6 +85,15 @@ TEST_F(GUIBoardTest, EachSideRunsStraightFromItsCornerToTheNextOneTileWidthApart
     }
 }
 
+TEST_F(GUIBoardTest, OnceTheLayoutIsFrozenTheTileViewsKeepWhereTheyStand) {
+    std::vector<Vector3> before;
+    for (int index = 0; index < 40; ++index) before.push_back(At(index));
+    board.Board().FreezeLayout();
+    board.Tile(5).tileLayoutElement->preferredWidth = 300;
+    board.host.RunFrames(2);
+    for (int index = 0; index < 40; ++index) EXPECT_EQ(At(index), before[index]) << index;
+}
+
 TEST_F(GUIBoardTest, EveryTileIsInSightOfTheCameraAtRestTheNearSideLowest) {
     const engine::Camera& camera = *engine::Camera::Main(board.host.GetRuntime());
     for (int index = 0; index < 40; ++index) {

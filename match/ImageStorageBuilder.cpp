@@ -64,11 +64,10 @@ constexpr PictureEntry kPictures[] = {
     {"TileHighlight", "Match/TileHighlight", 128, 192},
     {"TileIndicator", "Match/TileIndicator", 88, 56},
     {"BuildButton", "Match/BuildButton", 88, 88},
-    // The board and the table.
+    // The board.
     {"BoardCentre", "Match/BoardCentre", 768, 768},
     {"DeckFortune", "Match/DeckFortune", 192, 256},
     {"DeckDestiny", "Match/DeckDestiny", 192, 256},
-    {"Table", "Match/Table", 32, 32},
     // The tokens.
     {"TokenRed", "Match/TokenRed", 64, 64},
     {"TokenYellow", "Match/TokenYellow", 64, 64},

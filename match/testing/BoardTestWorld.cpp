@@ -54,6 +54,8 @@ BoardTestWorld::BoardTestWorld(BoardTestOptions options) {
     world.board->InitializeBoard([this](GUITile& tile) {
         if (onTileClick) onTileClick(tile);
     });
+    // As at the match screen's start: the camera knows the screen by then.
+    host.RunFrame();
     world.camera->Initialize();
     engine::Prefab token = GUIPlayerBuilder::Prefab();
     for (const std::unique_ptr<Player>& player : GetGame().GetPlayers()) {
