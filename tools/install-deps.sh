@@ -8,6 +8,7 @@ packages=(
   libopenal-dev libbullet-dev libbox2d-dev libglm-dev
   libcurl4-openssl-dev libssl-dev libcpp-httplib-dev ca-certificates ccache
   libsecret-1-dev
+  libnotify-dev
 )
 missing=()
 for p in "${packages[@]}"; do
