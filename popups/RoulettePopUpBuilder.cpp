@@ -144,15 +144,15 @@ private:
     void Stepper() {
         engine::SceneObject& dark = Dark("OfferDark", root);
         popUp.offerDarkPanel = &dark;
-        engine::SceneObject& panel = widgets.Panel("OfferPanel", root, {}, kPanel);
-        popUp.offerPanel = &panel;
+        engine::SceneObject& holder = widgets.Make("OfferPanel", root, {}, kPanel);
+        popUp.offerPanel = &holder;
+        engine::SceneObject& panel = widgets.Panel("Panel", holder, {}, kPanel);
         widgets.Label("Roulette_Stake", panel, kPanelTitleAt, kPanelTitle, app::WidgetFactory::kHeading);
         popUp.offerAmountText = &parts.Text("Amount", panel, kAmountAt, kAmount, kBig);
         popUp.minusButton =
-            &Button(false, "Minus", panel, {-kStepperX, kAmountAt.y}, kStepper, &RoulettePopUp::MinusMoney);
-        DialogParts::LabelOf(*popUp.minusButton).SetText("-");
-        popUp.plusButton = &Button(false, "Plus", panel, {kStepperX, kAmountAt.y}, kStepper, &RoulettePopUp::PlusMoney);
-        DialogParts::LabelOf(*popUp.plusButton).SetText("+");
+            &Button(false, "Minus_M", panel, {-kStepperX, kAmountAt.y}, kStepper, &RoulettePopUp::MinusMoney);
+        popUp.plusButton =
+            &Button(false, "Plus_M", panel, {kStepperX, kAmountAt.y}, kStepper, &RoulettePopUp::PlusMoney);
         popUp.offerButton = &Button(true, "Bid_M", panel, kOfferAt, kWide, &RoulettePopUp::Offer);
         popUp.leaveButton = &Button(false, "Leave_M", panel, kLeaveAt, kWide, &RoulettePopUp::CloseWithoutBidding);
     }

@@ -59,7 +59,7 @@ protected:
     }
 
     void OfferAndSpin() {
-        ASSERT_TRUE(test.probe.Click("OfferPanel/Bid_M button"));
+        ASSERT_TRUE(test.probe.Click("OfferPanel/Panel/Bid_M button"));
         test.scene.host.RunGameSeconds(0.1);
         ASSERT_TRUE(test.probe.Click("Layout/Spin_M button"));
     }
@@ -136,13 +136,13 @@ TEST(RouletteStakeBounds, TheStepperStaysWithinTheDialogsAndTheRulesBounds) {
         test.scene.host.RunGameSeconds(0.5);
         const std::string at = std::to_string(c.rules.min) + ".." + std::to_string(c.rules.max);
         EXPECT_EQ(popUp.GetAmountToOffer(), c.lowest) << at;
-        EXPECT_FALSE(test.probe.IsInteractable("OfferPanel/Minus button")) << at;
-        for (int press = 0; press < 20; ++press) (void)test.probe.Click("OfferPanel/Plus button");
+        EXPECT_FALSE(test.probe.IsInteractable("OfferPanel/Panel/Minus_M button")) << at;
+        for (int press = 0; press < 20; ++press) (void)test.probe.Click("OfferPanel/Panel/Plus_M button");
         EXPECT_EQ(popUp.GetAmountToOffer(), c.highest) << at;
-        EXPECT_EQ(test.probe.TextOf("OfferPanel/Amount"), PersistenceHelper::ToMoneyFormat(c.highest)) << at;
-        EXPECT_FALSE(test.probe.IsInteractable("OfferPanel/Plus button")) << at;
-        EXPECT_EQ(test.probe.IsInteractable("OfferPanel/Minus button"), c.highest > c.lowest) << at;
-        ASSERT_TRUE(test.probe.Click("OfferPanel/Minus button") || c.highest == c.lowest);
+        EXPECT_EQ(test.probe.TextOf("OfferPanel/Panel/Amount"), PersistenceHelper::ToMoneyFormat(c.highest)) << at;
+        EXPECT_FALSE(test.probe.IsInteractable("OfferPanel/Panel/Plus_M button")) << at;
+        EXPECT_EQ(test.probe.IsInteractable("OfferPanel/Panel/Minus_M button"), c.highest > c.lowest) << at;
+        ASSERT_TRUE(test.probe.Click("OfferPanel/Panel/Minus_M button") || c.highest == c.lowest);
         EXPECT_EQ(popUp.GetAmountToOffer(), c.highest > c.lowest ? c.highest - 10000 : c.lowest) << at;
     }
 }
@@ -156,9 +156,9 @@ TEST(RouletteStakeBounds, RulesThatAllowNoStakeOfTheDialogLeaveOnlyTheWayOut) {
     int leaves = 0;
     popUp.Open(match.game(), std::make_shared<RouletteResultAction>(match.game(), match.player(0)), [&] { ++leaves; });
     test.scene.host.RunGameSeconds(0.5);
-    EXPECT_FALSE(test.probe.IsInteractable("OfferPanel/Bid_M button"));
-    EXPECT_FALSE(test.probe.IsInteractable("OfferPanel/Plus button"));
-    ASSERT_TRUE(test.probe.Click("OfferPanel/Leave_M button"));
+    EXPECT_FALSE(test.probe.IsInteractable("OfferPanel/Panel/Bid_M button"));
+    EXPECT_FALSE(test.probe.IsInteractable("OfferPanel/Panel/Plus_M button"));
+    ASSERT_TRUE(test.probe.Click("OfferPanel/Panel/Leave_M button"));
     EXPECT_EQ(leaves, 1);
 }
 
@@ -201,7 +201,7 @@ TEST_F(RouletteDialog, TheSectorUnderThePointerIsTheOutcomeApplied) {
 TEST_F(RouletteDialog, ARealSpinComesToRestAndIsSettledOnceForAllTaps) {
     Open();
     test.scene.Shoot("RoulettePopUp-Stake");
-    for (int press = 0; press < 3; ++press) ASSERT_TRUE(test.probe.Click("OfferPanel/Plus button"));
+    for (int press = 0; press < 3; ++press) ASSERT_TRUE(test.probe.Click("OfferPanel/Panel/Plus_M button"));
     OfferAndSpin();
     EXPECT_EQ(test.probe.TextOf("Layout/Stake value"), PersistenceHelper::ToMoneyFormat(80000));
     // Taps while the wheel turns start nothing.
@@ -242,13 +242,13 @@ TEST_F(RouletteDialog, AStakeTheRulesRefuseBringsTheStakePanelBack) {
     EXPECT_TRUE(test.probe.IsShown("OfferPanel"));
     EXPECT_FALSE(test.probe.IsShown("Layout"));
     EXPECT_FALSE(test.probe.IsInteractable("Layout/Continue_M button"));
-    ASSERT_TRUE(test.probe.Click("OfferPanel/Leave_M button"));
+    ASSERT_TRUE(test.probe.Click("OfferPanel/Panel/Leave_M button"));
     EXPECT_EQ(leaves, 1);
 }
 
 TEST_F(RouletteDialog, LeavingFromTheStakePanelRunsTheCloseActionAndNothingElse) {
     Open();
-    ASSERT_TRUE(test.probe.Click("OfferPanel/Leave_M button"));
+    ASSERT_TRUE(test.probe.Click("OfferPanel/Panel/Leave_M button"));
     EXPECT_EQ(leaves, 1);
     EXPECT_TRUE(results.empty());
     EXPECT_EQ(match.player(0).GetCash(), 1000000);
