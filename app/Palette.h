@@ -51,4 +51,7 @@ inline constexpr Color kBoardLine = Color::FromBytes(46, 58, 52);
 inline constexpr Color kTileFace = Color::FromBytes(252, 249, 241);
 inline constexpr Color kMortgageVeil = Color::FromBytes(33, 37, 41, 165);
 
+// The dice: their white body (the faces' pictures carry the pips).
+inline constexpr Color kDie = Color::FromBytes(250, 250, 246);
+
 } // namespace app::palette
