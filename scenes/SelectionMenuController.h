@@ -9,7 +9,7 @@
 // show or hide is its one pending change: any later change of that panel
 // cancels it, and a panel button for the panel already in front does
 // nothing, so a switch made during another's animation never leaves the
-// screen without a panel.
+// screen without a panel. A panel on its way out takes no presses.
 //
 // Files: SelectionMenuController.cpp (start, seats, chooser, back key),
 // SelectionMenuPanels.cpp (panel switching), SelectionMenuStart.cpp (start).
@@ -95,6 +95,7 @@ private:
     // pending change.
     void ShowPanel(engine::SceneObject* panel, std::string_view name, bool shown);
     void ShowPanelLater(engine::SceneObject* panel, std::string_view name, bool shown, float seconds);
+    void PlayOut(engine::SceneObject* panel, engine::Animator* animator);
     engine::SceneObject* RulesObject() const;
     engine::SceneObject* WheelObject() const;
     engine::Routine StartSequence();

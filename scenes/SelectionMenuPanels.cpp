@@ -1,6 +1,7 @@
 #include "scenes/SelectionMenuController.h"
 
 #include "engine/ui/Animator.h"
+#include "engine/ui/CanvasGroup.h"
 #include "scenes/Sound.h"
 
 #include <string>
@@ -22,6 +23,15 @@ engine::SceneObject* SelectionMenuController::WheelObject() const {
     return roulettePanel ? &roulettePanel->GetObject() : nullptr;
 }
 
+// A panel on its way out takes no presses: the panel in front does.
+void SelectionMenuController::PlayOut(engine::SceneObject* panel, engine::Animator* animator) {
+    if (animator) animator->SetTrigger("out");
+    if (engine::CanvasGroup* group = panel ? panel->GetComponent<engine::CanvasGroup>() : nullptr) {
+        group->interactable = false;
+        group->blocksRaycasts = false;
+    }
+}
+
 // A panel shown again while its "out" still played comes back in.
 void SelectionMenuController::ShowPanel(engine::SceneObject* panel, std::string_view name, bool shown) {
     CancelInvoke(name);
@@ -30,6 +40,10 @@ void SelectionMenuController::ShowPanel(engine::SceneObject* panel, std::string_
     if (shown && animator) {
         animator->ResetTrigger("out");
         if (panel->IsActiveSelf()) animator->Play("in");
+    }
+    if (engine::CanvasGroup* group = panel->GetComponent<engine::CanvasGroup>(); shown && group) {
+        group->interactable = true;
+        group->blocksRaycasts = true;
     }
     panel->SetActive(shown);
 }
@@ -70,14 +84,14 @@ void SelectionMenuController::OpenSelectionPanel() {
     if (leaving == SetupPanel::Rules) {
         CloseRulesPanel();
     } else if (leaving == SetupPanel::Wheel) {
-        if (roulettePanelAnim) roulettePanelAnim->SetTrigger("out");
+        PlayOut(WheelObject(), roulettePanelAnim.Get());
         ShowPanelLater(WheelObject(), kWheelChange, false, kWheelHideDelay);
     }
     ShowPanelLater(selectionPanel.Get(), kSeatsChange, true, kSeatsShowDelay);
 }
 
 void SelectionMenuController::CloseRulesPanel() {
-    if (rulesPanelAnim) rulesPanelAnim->SetTrigger("out");
+    PlayOut(RulesObject(), rulesPanelAnim.Get());
     ShowPanelLater(RulesObject(), kRulesChange, false, kRulesHideDelay);
     if (rulesPanel) rulesPanel->CloseAllRulesInfo();
 }
