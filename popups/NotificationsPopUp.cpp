@@ -12,6 +12,7 @@
 #include "core/Trade.h"
 #include "engine/log/Log.h"
 #include "popups/MatchScreen.h"
+#include "popups/PopUpManager.h"
 #include "popups/SubPopUp.h"
 
 #include <algorithm>
@@ -136,6 +137,10 @@ void NotificationsPopUp::ShowDices(int value) {
 
 void NotificationsPopUp::CloseDicesNotifications(Action action) {
     Invoke("CloseDicesNotifications", dicesTimer, [this, action = std::move(action)] {
+        // A dice notice still waiting behind another dialog is dropped with it.
+        if (PopUpManager* manager = PopUpManager::instance())
+            for (NoticePanel panel : {NoticePanel::Doubles, NoticePanel::Dice})
+                manager->RemoveIfExistPopUp(&Panel(panel));
         Panel(NoticePanel::Doubles).Close();
         Panel(NoticePanel::Dice).Close();
         if (action) action();

@@ -200,7 +200,7 @@ private:
         // The whole banner is its button.
         engine::Button& button = face.AddComponent<engine::Button>();
         button.targetGraphic = notices.newPlayerBanner.Get();
-        button.onClick.AddSceneListener([this] { notices.CloseNewPlayerBanner(); });
+        button.onClick.AddSceneListener([&notices = notices] { notices.CloseNewPlayerBanner(); });
         notices.playerBannerButton = &button;
     }
 
@@ -227,7 +227,7 @@ private:
         notices.payBailButton = &widgets.MainButton("PayBail_M", question, kBailPayAt, kButton);
         notices.useBailCardButton = &widgets.SecondaryButton("UseCard_M", question, kBailCardAt, kButton);
         notices.cancelPayBail = &widgets.SecondaryButton("Cancel_M", question, kBailCancelAt, kButton);
-        notices.cancelPayBail->onClick.AddSceneListener([this] { notices.CloseJailBailInfo(); });
+        notices.cancelPayBail->onClick.AddSceneListener([&notices = notices] { notices.CloseJailBailInfo(); });
 
         engine::SceneObject& paid = widgets.Make("Paid", face, {0, -kBand / 2}, {kBailCard.x, kBailCard.y - kBand});
         notices.bailPaidAnim = &DialogAnimator::AddTo(paid);
@@ -263,7 +263,7 @@ private:
         notices.toPlayerResult = &parts.Text("To", face, kTradeToAt, kTradeName, kHeading);
         notices.resultText = &parts.Text("Result", face, kTradeResultAt, {kWideText.x, 90}, kAmount);
         engine::Button& accept = widgets.MainButton("Accept_M", face, kNoticeButtonAt, kButton);
-        accept.onClick.AddSceneListener([this] { notices.CloseTradeResult(); });
+        accept.onClick.AddSceneListener([&notices = notices] { notices.CloseTradeResult(); });
     }
 
     DialogParts& parts;
