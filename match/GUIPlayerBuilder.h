@@ -4,6 +4,8 @@
 // seat colour) and the token picture on top of it. Placed from the table
 // below, in board units; pieces stand towards -z, off the board.
 
+#include <array>
+
 #include "engine/runtime/Prefab.h"
 #include "engine/runtime/Vector2.h"
 #include "engine/runtime/Vector3.h"
@@ -27,6 +29,9 @@ struct GUIPlayerLayout {
 class GUIPlayerBuilder {
 public:
     static constexpr GUIPlayerLayout kLayout{};
+    // The token pictures' keys in the image store, in seat-colour order
+    // (red, yellow, green, gray).
+    static constexpr std::array<const char*, 4> kTokenPictures{"TokenRed", "TokenYellow", "TokenGreen", "TokenGray"};
 
     // Takes its pictures from the image store when a token is made.
     static engine::Prefab Prefab();

@@ -17,7 +17,6 @@ namespace match {
 namespace {
 
 const char* const kSeatNames[] = {"Rojo", "Amarillo", "Verde", "Gris"};
-const char* const kTokenPictures[] = {"TokenRed", "TokenYellow", "TokenGreen", "TokenGray"};
 
 Game::Players Seats(const BoardTestOptions& options, const GameConfig& rules) {
     Game::Players players;
@@ -61,7 +60,7 @@ BoardTestWorld::BoardTestWorld(BoardTestOptions options) {
     for (const std::unique_ptr<Player>& player : GetGame().GetPlayers()) {
         GUIPlayer& made = world.tokens->MakeToken(token);
         made.Init(*player);
-        made.ChangeSprite(ImageStorage::instance()->GetImage(kTokenPictures[player->GetColorType()]));
+        made.ChangeSprite(ImageStorage::instance()->GetImage(GUIPlayerBuilder::kTokenPictures[player->GetColorType()]));
         made.SetPlayerPosition(*world.board);
         tokens.push_back(&made);
     }
