@@ -1,15 +1,18 @@
 #pragma once
 // What the game's scene builders build on: the shipped assets, the host's
 // services that the start-up scene's service objects take (the HTTP client,
-// the sound backend, the data folder and the online settings), the language
-// setting, the window's density for the pictures, and the hooks through which
-// panels built elsewhere join the main menu. The host owns everything here and
-// keeps it alive while its scenes run.
+// the sound backend, the data folder, the online settings, the session
+// token's store and the analytics SDK), the language setting, the window's
+// density for the pictures, and the hook through which the options dialog
+// joins the main menu. The host owns everything here and keeps it alive
+// while its scenes run.
 
 #include "app/Language.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/device/SystemLanguage.h"
 #include "engine/http/HttpClient.h"
+#include "engine/sdk/AnalyticsSdk.h"
+#include "engine/secrets/SecretStore.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/settings/ServiceSettings.h"
 #include "engine/storage/Resources.h"
@@ -17,6 +20,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 namespace popups {
 class PopUp;
@@ -32,8 +36,15 @@ struct GameSceneContext {
     engine::AudioBackend* audio = nullptr;
     // Where the energy state file lives.
     std::filesystem::path dataFolder{};
-    // The games service's address and the default game id.
+    // The services' addresses, the client credential, the brand pages and
+    // the default game id.
     engine::ServiceSettings services{};
+    // Not owned. Without a store the session token lives in memory.
+    engine::SecretStore* tokens = nullptr;
+    // Not owned. Without an SDK its events are dropped.
+    engine::AnalyticsSdk* analytics = nullptr;
+    // The installation's identifier, sent in the CRM records.
+    std::string deviceId{};
     // The language setting (Device follows the system) and where the device
     // language is read from.
     app::Language language = app::Language::Device;
@@ -45,9 +56,6 @@ struct GameSceneContext {
     // The main menu's options dialog, built under the given canvas; none
     // while the game has no options dialog.
     std::function<popups::PopUp*(engine::SceneObject& canvas)> optionsPopUp{};
-    // The main menu's login panel, built under the given canvas; answers
-    // the action that opens it, or none while the game has no login panel.
-    std::function<std::function<void()>(engine::SceneObject& canvas)> loginPanel{};
 };
 
 } // namespace scenes

@@ -6,11 +6,18 @@
 #include "core/DocumentReader.h"
 #include "engine/log/Log.h"
 #include "engine/storage/Preferences.h"
+#include "online/AnalyticsManager.h"
 #include "scenes/Sound.h"
 
 #include <string>
 
 namespace scenes {
+namespace {
+
+// The analytics' "Match:Resume".
+constexpr int kMatchResume = 3;
+
+} // namespace
 
 void MainMenuController::Awake() {
     if (continueButton)
@@ -20,6 +27,10 @@ void MainMenuController::Awake() {
 void MainMenuController::Start() {
     ViewController::Start();
     if (app::AudioManager* audio = app::AudioManager::instance()) audio->ApplyVolumeSettings();
+    if (panelLogin) {
+        panelLogin->SuscribeToLogInManager();
+        panelLogin->Init();
+    }
 }
 
 void MainMenuController::PlayGame() {
@@ -46,6 +57,7 @@ void MainMenuController::Continue() {
     leaving_ = true;
     if (continueButton) continueButton->SetInteractable(false);
     manager->LoadScene(GameManager::SCENE_GAME_KEY);
+    if (online::AnalyticsManager* analytics = online::AnalyticsManager::instance()) analytics->MatchEvent(kMatchResume);
 }
 
 void MainMenuController::HideRefusedNotice() {
@@ -67,7 +79,7 @@ void MainMenuController::DarkBackGroundClosePopUps() {
 }
 
 void MainMenuController::ShowLogin() {
-    if (openLogin) openLogin();
+    if (panelLogin) panelLogin->OpenLoginPanel();
 }
 
 } // namespace scenes

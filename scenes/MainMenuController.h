@@ -10,9 +10,8 @@
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/Button.h"
+#include "online/PanelLogin.h"
 #include "popups/PopUp.h"
-
-#include <functional>
 
 namespace scenes {
 
@@ -21,10 +20,9 @@ public:
     // Set when the scene is built.
     engine::Ref<popups::PopUp> optionsPopUp;
     engine::Ref<engine::Button> continueButton;
+    engine::Ref<online::PanelLogin> panelLogin;
     // Shown when the saved match was refused.
     engine::Ref<engine::SceneObject> refusedNotice;
-    // Opens the login panel; none while the game has none.
-    std::function<void()> openLogin;
 
     void PlayGame();
     void Continue();
@@ -38,7 +36,9 @@ public:
 
     // The continue button shows exactly when a saved match is stored.
     void Awake() override;
-    // The stored music and effects settings become the sound channels' volumes.
+    // The stored music and effects settings become the sound channels'
+    // volumes; the login panel follows the login manager and shows who is
+    // logged in.
     void Start() override;
     // The back key does nothing in the main menu.
     void Update() override {}

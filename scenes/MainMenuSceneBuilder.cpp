@@ -4,7 +4,10 @@
 #include "app/Palette.h"
 #include "app/Sizes.h"
 #include "engine/runtime/Runtime.h"
+#include "app/LocalizationManager.h"
 #include "engine/ui/LayoutGroup.h"
+#include "online/LoginManager.h"
+#include "online/PanelLoginBuilder.h"
 #include "scenes/MainMenuController.h"
 #include "scenes/SceneCanvas.h"
 #include "scenes/ScenePictures.h"
@@ -25,6 +28,7 @@ constexpr int kTitleFont = 120;
 constexpr Vector2 kButtonsAt{0, -430}, kButtonsSize{720, 520};
 constexpr Vector2 kButtonSize{720, sizes::kButtonHeight};
 constexpr float kButtonSpacing = 36;
+constexpr Vector2 kNicknameAt{0, -120}, kNicknameSize{900, 70};
 constexpr Vector2 kNoticeSize{880, 560};
 constexpr Vector2 kNoticeTextAt{0, 90}, kNoticeTextSize{760, 260};
 constexpr Vector2 kNoticeButtonAt{0, -170}, kNoticeButtonSize{600, sizes::kButtonHeight};
@@ -37,6 +41,23 @@ engine::SceneObject& RefusedNotice(SceneCanvas& canvas, MainMenuController& cont
         .MainButton("Accept_M", card, kNoticeButtonAt, kNoticeButtonSize)
         .onClick.AddSceneListener([&controller] { controller.HideRefusedNotice(); });
     return notice;
+}
+
+// The login panel, branded for the language: the Portuguese brand for
+// Portuguese, the Spanish one otherwise.
+online::PanelLogin& LoginPanel(SceneCanvas& canvas, const GameSceneContext& context) {
+    const app::LocalizationManager* localization = app::LocalizationManager::Instance();
+    const bool portuguese = localization && localization->CURRENT_LANG == "Portuguese";
+    const online::LoginManager* login = online::LoginManager::instance();
+    online::PanelLoginBuilder builder(canvas.GetRuntime(), canvas.Pictures());
+    return builder.Build(canvas.Root(),
+                         {.brandSitePortuguese = context.services.brandSitePortuguese,
+                          .brandSiteSpanish = context.services.brandSiteSpanish,
+                          .registrationPage = context.services.registrationPage,
+                          .socialGraphUrl = context.services.socialGraphUrl,
+                          .http = context.http},
+                         portuguese ? online::UrlType::Tallorina : online::UrlType::Tallorin,
+                         login && login->IsSocialLoginAvailable());
 }
 
 } // namespace
@@ -68,13 +89,24 @@ void MainMenuSceneBuilder::Build(engine::Scene& scene, const GameSceneContext& c
     engine::Button& continueButton = widgets.SecondaryButton("Continue_M", column, {}, kButtonSize);
     continueButton.onClick.AddSceneListener([&controller] { controller.Continue(); });
     controller.continueButton = &continueButton;
-    widgets.SecondaryButton("LogIn_M", column, {}, kButtonSize).onClick.AddSceneListener([&controller] {
-        controller.ShowLogin();
-    });
+    engine::Button& login = widgets.SecondaryButton("LogIn_M", column, {}, kButtonSize);
+    login.onClick.AddSceneListener([&controller] { controller.ShowLogin(); });
+    engine::Button& logout = widgets.SecondaryButton("LogOut_M", column, {}, kButtonSize);
+    engine::Text& nickname =
+        widgets.Make("Nickname", canvas.Root(), kNicknameAt, kNicknameSize).AddComponent<engine::Text>();
+    nickname.fontSize = sizes::kBody;
+    nickname.color = palette::kOnPrimary;
+    nickname.alignment = engine::TextAnchor::MiddleCenter;
+    nickname.raycastTarget = false;
 
     controller.darkBackground = &canvas.Backdrop("DarkBackground", canvas.Root(), palette::kBackdrop);
     if (context.optionsPopUp) controller.optionsPopUp = context.optionsPopUp(canvas.Root());
-    if (context.loginPanel) controller.openLogin = context.loginPanel(canvas.Root());
+    online::PanelLogin& panel = LoginPanel(canvas, context);
+    panel.LogInBtn = &login.GetObject();
+    panel.LogOutBtn = &logout.GetObject();
+    panel.playerName = &nickname;
+    logout.onClick.AddSceneListener([&panel] { panel.OpenCloseSessionPanel(); });
+    controller.panelLogin = &panel;
     controller.refusedNotice = &RefusedNotice(canvas, controller);
 }
 

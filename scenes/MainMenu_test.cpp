@@ -139,24 +139,22 @@ TEST_F(MainMenuTest, TheBackKeyDoesNothingHere) {
     EXPECT_TRUE(loads.empty());
 }
 
-// The hooks through which the options dialog and the login panel join the menu.
-class MainMenuHooksTest : public testing::Test {
+// The hook through which the options dialog joins the menu.
+class MainMenuOptionsTest : public testing::Test {
 protected:
-    MainMenuHooksTest() {
+    MainMenuOptionsTest() {
         game.context.optionsPopUp = [this](engine::SceneObject& canvas) {
             engine::SceneObject& dialog = game.GetRuntime().CreateObject("OptionsPopUp", &canvas);
             dialog.AddComponent<engine::RectTransform>().SetSizeDelta({600, 600});
             dialog.SetActive(false);
             return &dialog.AddComponent<popups::PopUp>();
         };
-        game.context.loginPanel = [this](engine::SceneObject&) { return [this] { ++loginOpened; }; };
     }
 
     GameSceneHost game;
-    int loginOpened = 0;
 };
 
-TEST_F(MainMenuHooksTest, TheOptionsButtonOpensTheDialogOverTheDarkBackgroundAndClosesBoth) {
+TEST_F(MainMenuOptionsTest, TheOptionsButtonOpensTheDialogOverTheDarkBackgroundAndClosesBoth) {
     ASSERT_TRUE(game.StartToMainMenu());
     ASSERT_TRUE(game.Click("Options"));
     EXPECT_TRUE(game.probe.IsShown("OptionsPopUp"));
@@ -168,10 +166,18 @@ TEST_F(MainMenuHooksTest, TheOptionsButtonOpensTheDialogOverTheDarkBackgroundAnd
     EXPECT_FALSE(game.probe.IsShown("DarkBackground"));
 }
 
-TEST_F(MainMenuHooksTest, TheLoginButtonOpensTheLoginPanel) {
-    ASSERT_TRUE(game.StartToMainMenu());
-    ASSERT_TRUE(game.Click("LogIn_M button"));
-    EXPECT_EQ(loginOpened, 1);
+TEST(MainMenuLoginTest, TheLoginButtonOpensTheLoginPanelOrOfflineTheNoConnectionNotice) {
+    for (const bool reachable : {true, false}) {
+        SCOPED_TRACE(reachable ? "reachable" : "offline");
+        GameSceneHost game({.reachable = reachable, .remoteValuesWait = 0.1f});
+        game.Start();
+        ASSERT_TRUE(game.RunUntilScene("MainMenu", 6));
+        EXPECT_FALSE(game.probe.IsShown("PanelLogin"));
+        EXPECT_FALSE(game.probe.IsShown("LogOut_M button")) << "nobody is logged in";
+        ASSERT_TRUE(game.Click("LogIn_M button"));
+        EXPECT_EQ(game.probe.IsShown("PanelLogin/Login"), reachable);
+        EXPECT_EQ(game.probe.IsShown("NoConnectionPopup"), !reachable);
+    }
 }
 
 } // namespace

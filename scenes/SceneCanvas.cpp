@@ -7,19 +7,13 @@
 #include <memory>
 
 namespace scenes {
-namespace {
-
-// Canvas units: wide enough for any window the canvas is fitted into.
-constexpr engine::Vector2 kTableReach{20000, 20000};
-
-} // namespace
 
 SceneCanvas::SceneCanvas(engine::Runtime& runtime, const GameSceneContext& context)
     : ScenePieces(runtime, std::make_shared<app::GamePictures>(context.resources, context.pixelsPerUnit())),
       canvas_(&runtime.CreateObject("Canvas")) {
     canvas_->AddComponent<engine::Canvas>();
     // The plain table reaches past the canvas to the window's edges.
-    engine::Image& table = Widgets().Make("Table", *canvas_, {}, kTableReach).AddComponent<engine::Image>();
+    engine::Image& table = Widgets().Make("Table", *canvas_, {}, kBeyondTheWindow).AddComponent<engine::Image>();
     table.color = app::palette::kTable;
     table.raycastTarget = false;
     Pictures().AddTo(Layer("Felt", *canvas_), pictures::kMenuBackground).raycastTarget = false;

@@ -26,7 +26,7 @@ engine::Button& ScenePieces::IconButton(const std::string& name, engine::SceneOb
 }
 
 engine::SceneObject& ScenePieces::Backdrop(const std::string& name, engine::SceneObject& parent, engine::Color color) {
-    engine::SceneObject& backdrop = Layer(name, parent);
+    engine::SceneObject& backdrop = widgets_.Make(name, parent, {}, kBeyondTheWindow);
     backdrop.AddComponent<engine::Image>().color = color;
     backdrop.SetActive(false);
     return backdrop;

@@ -17,6 +17,9 @@ namespace scenes {
 
 class ScenePieces {
 public:
+    // Canvas units: past the edges of any window the canvas is fitted into.
+    static constexpr engine::Vector2 kBeyondTheWindow{20000, 20000};
+
     ScenePieces(engine::Runtime& runtime, std::shared_ptr<app::GamePictures> pictures);
 
     app::WidgetFactory& Widgets() { return widgets_; }
@@ -30,7 +33,8 @@ public:
     // A square touch target with the icon in the given colour at its centre.
     engine::Button& IconButton(const std::string& name, engine::SceneObject& parent, engine::Vector2 at, float side,
                                const app::Picture& icon, engine::Color color);
-    // A stretched, hidden dimming backdrop that swallows presses.
+    // A hidden dimming backdrop that swallows presses, centred on its
+    // parent and reaching past the window's edges.
     engine::SceneObject& Backdrop(const std::string& name, engine::SceneObject& parent, engine::Color color);
     // A stretched object with nothing on it.
     engine::SceneObject& Layer(const std::string& name, engine::SceneObject& parent);

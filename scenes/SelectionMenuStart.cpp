@@ -5,17 +5,28 @@
 #include "core/Player.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/storage/Preferences.h"
+#include "online/AnalyticsManager.h"
 #include "scenes/SpecialSeatNames.h"
 #include "scenes/Sound.h"
 
 #include <memory>
 
 namespace scenes {
+namespace {
+
+// The analytics' "Match:Start".
+constexpr int kMatchStart = 1;
+
+} // namespace
 
 void SelectionMenuController::StartGame() {
     if (starting_) return;
     starting_ = true;
     if (roulettePanel && roulettePanel->startButton) roulettePanel->startButton->SetInteractable(false);
+    if (online::AnalyticsManager* analytics = online::AnalyticsManager::instance()) {
+        analytics->StartGameEvent();
+        analytics->MatchEvent(kMatchStart);
+    }
     StartRoutine(StartSequence());
 }
 

@@ -7,8 +7,11 @@
 #include "app/GameSounds.h"
 #include "app/LocalizationManager.h"
 #include "engine/device/AppInfo.h"
+#include "online/AnalyticsManager.h"
 #include "online/DynamicValues.h"
 #include "online/DynamicValuesLanguageSource.h"
+#include "online/KestroManager.h"
+#include "online/LoginManager.h"
 #include "online/WebConnector.h"
 
 #include <string>
@@ -52,6 +55,18 @@ engine::SceneObject& ServiceObjects::Build(engine::Runtime& runtime, const GameS
                                          .defaultGameId = context.services.gameKey.value_or(""),
                                          .bundleIdentifier = std::string(engine::AppInfo::BundleIdentifier()),
                                          .buildNumber = std::string(engine::AppInfo::Version())});
+    service("KestroManager")
+        .AddComponent<online::KestroManager>(
+            online::KestroManagerOptions{.http = context.http,
+                                         .tokens = context.tokens,
+                                         .settings = context.services,
+                                         .gameId = context.services.gameKey.value_or("")});
+    service("LoginManager")
+        .AddComponent<online::LoginManager>(
+            online::LoginManagerOptions{.brandSite = context.services.brandSiteSpanish});
+    service("AnalyticsManager")
+        .AddComponent<online::AnalyticsManager>(
+            online::AnalyticsManagerOptions{.sdk = context.analytics, .deviceId = context.deviceId});
     return services;
 }
 

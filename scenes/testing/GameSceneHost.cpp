@@ -6,6 +6,7 @@
 #include "engine/testhost/ClassWideReset.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
+#include "online/Analytics.h"
 #include "online/DynamicValues.h"
 #include "online/WebConnector.h"
 #include "scenes/GameScenes.h"
