@@ -49,7 +49,7 @@ engine::Text& ConsoleWidgets::Caption(engine::SceneObject& parent, const std::st
     rect.SetSizeDelta({-2 * kFieldInset, 0});
     engine::Text& caption = object.AddComponent<engine::Text>();
     caption.SetText(text);
-    caption.fontSize = kLabelSize;
+    caption.fontSize = fontSize_;
     caption.color = color;
     caption.alignment = alignment;
     caption.raycastTarget = false;
@@ -68,7 +68,7 @@ engine::Text& ConsoleWidgets::Label(const std::string& name, Box box, const std:
                                     engine::TextAnchor alignment) {
     engine::Text& label = Make(name, parent_, box).AddComponent<engine::Text>();
     label.SetText(text);
-    label.fontSize = fontSize;
+    label.fontSize = fontSize > 0 ? fontSize : fontSize_;
     label.color = app::palette::kInk;
     label.alignment = alignment;
     label.raycastTarget = false;
@@ -88,10 +88,17 @@ engine::Button& ConsoleWidgets::Button(const std::string& name, Box box, const s
 engine::InputField& ConsoleWidgets::Field(const std::string& name, Box box, engine::ContentType type,
                                           const std::string& hint) {
     engine::SceneObject& object = Make(name, parent_, box);
-    engine::Image& face = object.AddComponent<engine::Image>();
-    face.color = app::palette::kTileFace;
+    engine::Image& border = object.AddComponent<engine::Image>();
+    border.color = app::palette::kPanelBorder;
+    engine::SceneObject& faceObject = parent_.GetRuntime().CreateObject("Face", &object);
+    engine::RectTransform& faceRect = faceObject.AddComponent<engine::RectTransform>();
+    faceRect.Stretch();
+    faceRect.SetSizeDelta({-2 * app::sizes::kBorder, -2 * app::sizes::kBorder});
+    engine::Image& face = faceObject.AddComponent<engine::Image>();
+    face.color = engine::Color::White();
+    face.raycastTarget = false;
     engine::InputField& field = object.AddComponent<engine::InputField>();
-    field.targetGraphic = face;
+    field.targetGraphic = border;
     field.SetContentType(type);
     engine::Text& placeholder = Caption(object, hint, app::palette::kInkSoft, engine::TextAnchor::MiddleLeft);
     placeholder.GetObject().SetName("Placeholder");

@@ -28,20 +28,22 @@ public:
     static constexpr int kLabelSize = 26;
     static constexpr int kPanelTextSize = 24;
 
-    // `parent` is where every piece goes (the canvas root, or a panel); not owned.
-    explicit ConsoleWidgets(engine::SceneObject& parent) : parent_(parent) {}
+    // `parent` is where every piece goes (the canvas root, or a panel); not
+    // owned. Labels, captions and typed text are drawn at `fontSize`.
+    explicit ConsoleWidgets(engine::SceneObject& parent, int fontSize = kLabelSize)
+        : parent_(parent), fontSize_(fontSize) {}
 
     // A screen canvas filling the reference, its background in the panel colour.
     static engine::SceneObject& Canvas(engine::SceneObject& root);
 
     // A flat rectangle of a colour.
     engine::SceneObject& Panel(const std::string& name, Box box, engine::Color color);
-    // A text in the ink colour, wrapped to its box.
-    engine::Text& Label(const std::string& name, Box box, const std::string& text, int fontSize = kLabelSize,
+    // A text in the ink colour, wrapped to its box (at the factory's size when 0).
+    engine::Text& Label(const std::string& name, Box box, const std::string& text, int fontSize = 0,
                         engine::TextAnchor alignment = engine::TextAnchor::MiddleLeft);
     // A button filled in the main colour with its label in light text.
     engine::Button& Button(const std::string& name, Box box, const std::string& label);
-    // A one-line input field with a hint shown while it is empty.
+    // A one-line input field in a thin border, with a hint shown while it is empty.
     engine::InputField& Field(const std::string& name, Box box, engine::ContentType type, const std::string& hint);
     // A panel that shows a long text a page at a time under its title, with
     // the two buttons that turn its pages at its top right.
@@ -53,6 +55,7 @@ private:
                           engine::TextAnchor alignment);
 
     engine::SceneObject& parent_;
+    int fontSize_;
 };
 
 } // namespace console

@@ -3,6 +3,7 @@
 #include "console/ConsoleWidgets.h"
 #include "console/CoreTestConfigController.h"
 #include "app/Palette.h"
+#include "app/Sizes.h"
 
 namespace console {
 
@@ -22,7 +23,7 @@ constexpr int kCountCharacters = 3;
 
 void CoreTestConfigSceneBuilder::Build(engine::Scene& scene) {
     engine::SceneObject& canvas = ConsoleWidgets::Canvas(scene.CreateObject("Canvas"));
-    ConsoleWidgets widgets(canvas);
+    ConsoleWidgets widgets(canvas, app::sizes::kBody);
     CoreTestConfigController& controller =
         scene.CreateObject("CoreTestConfigController").AddComponent<CoreTestConfigController>();
 

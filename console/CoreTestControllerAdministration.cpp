@@ -132,6 +132,8 @@ void CoreTestController::BuildWithFreeBuilding() {
     BuildingTile& first = *actualAdministrationNeighbor->GetTiles().front()->AsBuilding();
     host->MoveCashSilently({&player}, [&] { game->UseOneTimeFreeBuilding(player, first); });
     LeaveAdministration();
+    // No event announces the refund.
+    Panels();
 }
 
 std::int32_t CoreTestController::GetActualConstructionPrice() const {
