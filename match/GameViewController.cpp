@@ -145,7 +145,10 @@ void GameViewController::BuyRandomTiles(Game& game) {
                 static_cast<std::size_t>(GetRuntime().GetRandom().Range(0, static_cast<int>(unowned.size())));
             ObtainableTile* tile = unowned[at];
             unowned.erase(unowned.begin() + static_cast<std::ptrdiff_t>(at));
+            const std::int32_t cash = player->GetCash();
             BuyTileAction(*tile).DoAction(game, *player);
+            // The deal raises no event of the match.
+            onUnreportedCashChange.Raise(*player, player->GetCash() - cash);
             dealt.push_back(tile);
         }
     }

@@ -48,6 +48,12 @@ MatchScreenHost::MatchScreenHost(MatchScreenOptions options)
     runtime.AddScene(std::string(InGameSceneBuilder::kSceneName),
                      [this](engine::Scene& scene) { InGameSceneBuilder::Build(scene, context); });
     runtime.AddScene(std::string(GameManager::SCENE_MAINMENU_KEY), [](engine::Scene&) {});
+    // Watched from the scene's build on, before the screen starts the match.
+    sceneLoaded_ = runtime.SceneLoaded().Connect([this](engine::Scene& scene) {
+        if (scene.GetName() != InGameSceneBuilder::kSceneName) return;
+        forwarded_ = Screen().onUnreportedCashChange.Connect(
+            [this](Player& player, std::int32_t delta) { reports_.onUnreportedCashChange.Raise(player, delta); });
+    });
     stallReporter_ = host.AddStallReporter([this](engine::StallReport& report) {
         if (screen_)
             for (const std::string& line : screen_->Describe()) report.Add("match screen", line);
@@ -65,12 +71,10 @@ void MatchScreenHost::Open() {
     ServiceObjects::Build(host.GetRuntime(), context);
     host.RunFrame();
     HoldMatch();
+    // The scene is built after this frame, and starts in the next.
     host.GetRuntime().LoadScene(InGameSceneBuilder::kSceneName);
-    host.RunFrame();
-    screen_ = host.GetRuntime().FindObjectOfType<match::GameViewController>();
+    host.RunFrames(2);
     endGame_ = host.GetRuntime().FindObjectOfType<popups::EndGamePopUp>(true);
-    forwarded_ = screen_->onUnreportedCashChange.Connect(
-        [this](Player& player, std::int32_t delta) { reports_.onUnreportedCashChange.Raise(player, delta); });
 }
 
 void MatchScreenHost::HoldMatch() {
@@ -99,7 +103,11 @@ void MatchScreenHost::HoldMatch() {
     if (options_.checkInvariants) checker_ = std::make_unique<InvariantChecker>(*manager.game, reports_);
 }
 
-match::GameViewController& MatchScreenHost::Screen() { return *screen_; }
+match::GameViewController& MatchScreenHost::Screen() {
+    // Found as soon as the scene is built (its handlers may be watched while it starts).
+    if (!screen_) screen_ = host.GetRuntime().FindObjectOfType<match::GameViewController>();
+    return *screen_;
+}
 
 Game& MatchScreenHost::GetGame() const { return *GameManager::instance()->game; }
 

@@ -58,7 +58,7 @@ public:
     ~MatchScreenHost();
 
     // Sets the held match (before anything else subscribes, the checker),
-    // then loads the match scene and runs its first frame.
+    // then loads the match scene and runs its first frame (its start-up).
     void Open();
 
     match::GameViewController& Screen();
@@ -94,6 +94,7 @@ private:
     // The source of the cash changes no event reports, for the checker.
     HeadlessHost reports_;
     std::unique_ptr<InvariantChecker> checker_;
+    base::Event<engine::Scene&>::Connection sceneLoaded_;
     base::Event<Player&, std::int32_t>::Connection forwarded_;
     base::Event<engine::StallReport&>::Connection stallReporter_;
     // Found once the scene is open.
