@@ -177,8 +177,6 @@ private:
     void Log(std::string_view entry);
     // A message or a refusal: its text and a blank line.
     void Message(std::string_view message);
-    // The refusal of a typed text that is not a whole number.
-    void NotAWholeNumber(std::string_view text);
     void Panels();
     // Refuses a command when there is no match.
     bool NoMatch();
@@ -207,21 +205,23 @@ private:
     // five, EndTurn the first three.
     std::optional<std::string_view> TurnOrderRefusal(bool beforeRoll) const;
     bool RefusedBeforeRoll();
+    // The refusal of a typed text that is not a whole number.
+    void NotAWholeNumber(std::string_view text);
     // The typed whole number, or a refusal.
     std::optional<std::int32_t> TypedNumber(const engine::InputField& field);
     // The tile of a typed 1-based number, or a refusal.
     Tile* TypedTile(std::string_view text);
-    // The typed cash of a trade (0 when empty), or a refusal.
-    std::optional<std::int32_t> TypedCash(const engine::InputField& field);
     void ForgetPendingChoice();
     void ClearPayment();
 
     // ---- Negotiation steps (CoreTestControllerNegotiation.cpp)
     Player* PlayerNamed(std::string_view name) const;
-    // The tile of the side's typed id for AddFrom/RemoveFrom (adding when
-    // `add`), after the side's checks.
+    // Adds (or removes) the tile typed for the offering or the receiving
+    // side, after that side's checks.
     void ChangeFromTiles(bool add);
     void ChangeToTiles(bool add);
+    // The typed cash of a side (0 when empty), or a refusal.
+    std::optional<std::int32_t> TypedCash(const engine::InputField& field);
     // Reads both cash inputs into the negotiation; false after a refusal.
     bool ReadNegotiationCash();
     void Propose(Player& from, const std::vector<ObtainableTile*>& fromTiles, std::int32_t fromCash, Player& to,
