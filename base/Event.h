@@ -102,7 +102,6 @@ private:
         Callback callback;
     };
     using Entries = std::vector<Entry>;
-    struct State;
 
     // Counts the raises running over a state; the last one to end releases a
     // state whose event died meanwhile.
