@@ -13,4 +13,4 @@ if [ "${1:-}" = "--bench" ]; then
   exec ./build/release/bench/ronda-bench "$@"
 fi
 cmake --build build/release --target ronda
-exec ./build/release/app/ronda "$@"
+exec ./build/release/scenes/ronda "$@"

@@ -26,12 +26,26 @@ std::filesystem::path DataFolderOf(const ApplicationHostOptions& options) {
 
 } // namespace
 
-ApplicationHost::ApplicationHost(SceneList scenes, const std::string& firstScene, ApplicationHostOptions options)
+ApplicationHost::ApplicationHost(const ApplicationHostOptions& options)
     : sdl_(StartVideo(options.display)), surface_(OpenSurface(options)), audio_(engine::OpenAlBackend::OpenOrSilent()),
       preferences_(DataFolderOf(options)),
       runtime_({.clock = options.clock, .randomSeed = options.randomSeed, .rendering = true}), quitHandler_(runtime_),
       windowEvents_(runtime_, *surface_), ui_(runtime_), httpPump_(runtime_, http_) {
     ui_.AttachSurface(surface_.get());
+}
+
+ApplicationHost::ApplicationHost(SceneList scenes, const std::string& firstScene, ApplicationHostOptions options)
+    : ApplicationHost(options) {
+    Begin(std::move(scenes), firstScene);
+}
+
+ApplicationHost::ApplicationHost(const SceneListMaker& makeScenes, const std::string& firstScene,
+                                 ApplicationHostOptions options)
+    : ApplicationHost(options) {
+    Begin(makeScenes(*this), firstScene);
+}
+
+void ApplicationHost::Begin(SceneList scenes, const std::string& firstScene) {
     for (SceneEntry& scene : scenes) runtime_.AddScene(std::move(scene.name), std::move(scene.build));
     runtime_.SetFirstScene(firstScene);
     // The application object wakes before the first scene is built, so the

@@ -28,6 +28,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,9 +66,15 @@ struct ApplicationHostOptions {
 
 class ApplicationHost {
 public:
+    // The scene list of scenes that use the host's own services (its HTTP
+    // client, sound backend, surface), made once they are there.
+    using SceneListMaker = std::function<SceneList(ApplicationHost& host)>;
+
     // Throws what a service throws when it cannot start (no video, no data
     // folder, a scene name not in the list); whatever had started is undone.
     ApplicationHost(SceneList scenes, const std::string& firstScene, ApplicationHostOptions options = {});
+    ApplicationHost(const SceneListMaker& makeScenes, const std::string& firstScene,
+                    ApplicationHostOptions options = {});
     ~ApplicationHost();
     ApplicationHost(const ApplicationHost&) = delete;
     ApplicationHost& operator=(const ApplicationHost&) = delete;
@@ -87,6 +94,11 @@ public:
     GameManager& GetGameManager() { return *gameManager_; }
 
 private:
+    // The services, without scenes.
+    explicit ApplicationHost(const ApplicationHostOptions& options);
+    // The scene list, the application object, then the first scene.
+    void Begin(SceneList scenes, const std::string& firstScene);
+
     CoreLogBridge coreLog_;
     engine::SdlSession sdl_;
     std::unique_ptr<engine::RenderSurface> surface_;

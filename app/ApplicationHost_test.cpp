@@ -193,6 +193,22 @@ TEST_F(ApplicationHostTest, AHostThatCannotStartUndoesWhatItHadInstalled) {
     engine::ApplicationQuit::Request(); // no handler left to call into the gone runtime
 }
 
+TEST_F(ApplicationHostTest, AListMadeFromTheHostBuildsItsFirstSceneWithTheHostsServices) {
+    engine::HttpClient* seenHttp = nullptr;
+    engine::AudioBackend* seenAudio = nullptr;
+    ApplicationHost host(
+        [&](ApplicationHost& made) {
+            return SceneList{{"Test", [&made, &seenHttp, &seenAudio](engine::Scene&) {
+                                  seenHttp = &made.GetHttp();
+                                  seenAudio = &made.GetAudio();
+                              }}};
+        },
+        "Test", {.display = Display::Headless, .dataFolder = data.Path(), .clock = &clock});
+    EXPECT_EQ(host.GetRuntime().GetActiveSceneName(), "Test");
+    EXPECT_EQ(seenHttp, &host.GetHttp());
+    EXPECT_EQ(seenAudio, &host.GetAudio());
+}
+
 TEST_F(ApplicationHostTest, TheTerminalMatchScenePlaysOneSeededMatchAndQuits) {
     const ShippedDocuments documents = ShippedDocuments::Default();
     std::ostringstream out;

@@ -1,6 +1,7 @@
 #include "scenes/GameScenes.h"
 
 #include "app/GameManager.h"
+#include "scenes/InGameSceneBuilder.h"
 #include "scenes/MainMenuSceneBuilder.h"
 #include "scenes/SelectionMenuSceneBuilder.h"
 #include "scenes/SplashSceneBuilder.h"
@@ -17,6 +18,8 @@ app::SceneList GameScenes::List(const GameSceneContext& context) {
          [&context](engine::Scene& scene) { MainMenuSceneBuilder::Build(scene, context); }},
         {std::string(GameManager::SCENE_SELECTION_KEY),
          [&context](engine::Scene& scene) { SelectionMenuSceneBuilder::Build(scene, context); }},
+        {std::string(GameManager::SCENE_GAME_KEY),
+         [&context](engine::Scene& scene) { InGameSceneBuilder::Build(scene, context); }},
     };
 }
 

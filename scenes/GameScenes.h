@@ -1,7 +1,6 @@
 #pragma once
-// The game's scene list, "Splash" first: the start-up scene, the main menu
-// and the match set-up. The match scene ("InGame") is added to the list by
-// whoever builds it; the set-up loads it by name.
+// The game's scene list, "Splash" first: the start-up scene, the main menu,
+// the match set-up and the match scene.
 
 #include "app/ApplicationHost.h"
 #include "scenes/GameSceneContext.h"
@@ -10,6 +9,8 @@ namespace scenes {
 
 class GameScenes {
 public:
+    static constexpr const char* kFirstScene = "Splash";
+
     // The context must outlive the scenes.
     static app::SceneList List(const GameSceneContext& context);
 };

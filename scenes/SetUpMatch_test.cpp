@@ -2,6 +2,7 @@
 #include "core/IAPlayer.h"
 #include "core/Player.h"
 #include "engine/storage/Preferences.h"
+#include "match/GameViewController.h"
 #include "scenes/testing/GameSceneHost.h"
 #include "scenes/SpecialSeatNames.h"
 #include "scenes/testing/SetUpSteps.h"
@@ -84,6 +85,35 @@ TEST(SetUpMatchTest, TheMatchHoldsTheSeatsInTheDrawnOrderWithTheirCashAndTheRule
     EXPECT_TRUE(rules.UseFreeBuilding());
     EXPECT_EQ(rules.GetSalaryTileEffect(), 0);
     EXPECT_FALSE(preferences.HasKey(GameManager::MATCH_DURATION));
+}
+
+// The real match scene takes the match the set-up made, and the one continued.
+TEST(SetUpMatchTest, TheMatchSceneOpensTheMatchTheSetUpMadeAndAContinuedOne) {
+    GameSceneHost game{{.language = app::Language::English, .realMatchScene = true}};
+    SetUpSteps steps{game};
+    ASSERT_TRUE(steps.ToSetUp());
+    ASSERT_TRUE(steps.OpenWheel());
+    ASSERT_TRUE(steps.SpinToRest());
+    const std::vector<std::string> order = steps.Order();
+    ASSERT_TRUE(game.Click("Start_M button"));
+    ASSERT_TRUE(game.RunUntilScene("InGame", 1));
+    match::GameViewController* screen = game.Find<match::GameViewController>();
+    ASSERT_NE(screen, nullptr);
+    Game& held = screen->GetGame();
+    EXPECT_EQ(&held, GameManager::instance()->game.get());
+    ASSERT_EQ(held.GetPlayers().size(), order.size());
+    for (std::size_t turn = 0; turn < order.size(); ++turn) EXPECT_EQ(held.GetPlayers()[turn]->GetName(), order[turn]);
+
+    // Saved and continued: the match scene resumes the restored match.
+    engine::Preferences::Current().SetString(GameManager::SAVED_GAME_KEY, held.SaveGame().dump());
+    game.GetRuntime().LoadScene(GameManager::SCENE_MAINMENU_KEY);
+    ASSERT_TRUE(game.RunUntilScene("MainMenu", 1));
+    ASSERT_TRUE(game.Click("Continue_M button"));
+    ASSERT_TRUE(game.RunUntilScene("InGame", 1));
+    EXPECT_TRUE(GameManager::instance()->isSavedGame);
+    EXPECT_EQ(&game.Find<match::GameViewController>()->GetGame(), GameManager::instance()->game.get());
+    game.RunGameSeconds(2);
+    EXPECT_EQ(game.ActiveScene(), "InGame");
 }
 
 TEST(SpecialSeatNamesTest, OnlyTheExactNameOnTheRightKindOfSeatChangesTheStartingCash) {

@@ -62,8 +62,10 @@ GameSceneHost::GameSceneHost(GameSceneHostOptions options)
     context.remoteValuesWait = options.remoteValuesWait;
 
     engine::Runtime& runtime = host.GetRuntime();
-    for (app::SceneEntry& scene : GameScenes::List(context)) runtime.AddScene(scene.name, std::move(scene.build));
-    runtime.AddScene(std::string(GameManager::SCENE_GAME_KEY), [](engine::Scene&) {});
+    for (app::SceneEntry& scene : GameScenes::List(context)) {
+        if (scene.name == GameManager::SCENE_GAME_KEY && !options.realMatchScene) scene.build = [](engine::Scene&) {};
+        runtime.AddScene(scene.name, std::move(scene.build));
+    }
 }
 
 GameSceneHost::~GameSceneHost() { ui.AttachSurface(nullptr); }

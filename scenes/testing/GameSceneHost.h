@@ -1,10 +1,10 @@
 #pragma once
 // Test helper: the game's scene list on the test host, headless, with the
 // real toolkit, renderer, sound manager (a recording backend), Box2D and
-// HTTP client (pumped each frame; plain http to 127.0.0.1 allowed), a fresh
-// data folder, and a stand-in "InGame" scene that only holds the match the
-// set-up made. Presses go through the interface probe; Shoot writes the
-// frame to the build tree's screenshots folder (RONDA_SCREENSHOT_DIR).
+// HTTP client (pumped each frame; plain http to 127.0.0.1 allowed) and a
+// fresh data folder. Unless asked for the real one, the "InGame" scene is a
+// stand-in that only holds the match the set-up or the continue made. Presses go through the interface probe; Shoot
+// writes the frame to the build tree's screenshots folder (RONDA_SCREENSHOT_DIR).
 //
 //     GameSceneHost game({.reachable = false});
 //     game.Start();
@@ -44,6 +44,7 @@ struct GameSceneHostOptions {
     std::map<std::string, std::string> environment{};
     float remoteValuesWait = 8;
     std::uint32_t randomSeed = 1;
+    bool realMatchScene = false;
 };
 
 class GameSceneHost {
