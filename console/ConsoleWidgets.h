@@ -5,6 +5,7 @@
 // parent the factory makes pieces under (x to the right, y down), as the
 // scene builders' layout tables give them.
 
+#include "app/Sizes.h"
 #include "console/ScrolledText.h"
 #include "engine/runtime/Color.h"
 #include "engine/runtime/SceneObject.h"
@@ -23,10 +24,11 @@ struct Box {
 
 class ConsoleWidgets {
 public:
-    // The type sizes of the console (at least the smallest of the game).
-    static constexpr int kTitleSize = 48;
-    static constexpr int kLabelSize = 26;
-    static constexpr int kPanelTextSize = 24;
+    // The type sizes of the console: its panels in the game's smallest type,
+    // its many buttons and fields a little larger.
+    static constexpr int kTitleSize = app::sizes::kHeading;
+    static constexpr int kLabelSize = app::sizes::kSmallest + 2;
+    static constexpr int kPanelTextSize = app::sizes::kSmallest;
 
     // `parent` is where every piece goes (the canvas root, or a panel); not
     // owned. Labels, captions and typed text are drawn at `fontSize`.
