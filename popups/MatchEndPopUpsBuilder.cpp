@@ -92,7 +92,7 @@ EndGamePopUp& BuildEndGame(engine::SceneObject& canvas, DialogParts& parts) {
     parts.widgets.Label("Winner", made.card, kWinnerLabelAt, {kEndCard.x, 80}, kTitle);
     endGame.winnerName = &parts.Text("Winner name", made.card, kWinnerNameAt, {kEndCard.x, 100}, kName);
     engine::SceneObject& token = parts.widgets.Make("Winner token", made.card, kWinnerTokenAt, kWinnerToken);
-    endGame.carWinnerColor = &parts.pictures.AddTo(token, app::GamePictures::kToggle);
+    endGame.carWinnerColor = &parts.pictures.AddTo(token, app::GamePictures::kPanel);
     parts.Picture("Winner icon", token, app::GamePictures::kIconCoins, {}, {80, 80});
     for (int slot = 0; slot < kRankedSeats; ++slot) {
         const std::string name = "Rank " + std::to_string(slot + 2);
