@@ -32,7 +32,6 @@ public:
     void AddPopUpsToList() override { AddToPopUpList(optionsPopUp.Get()); }
     void ShowLogin();
     void HideRefusedNotice();
-    bool IsLeaving() const { return leaving_; }
 
     // The continue button shows exactly when a saved match is stored.
     void Awake() override;

@@ -79,15 +79,16 @@ public:
     void OpenSelectionPanel();
     void BackToSelectionPanel();
     void CloseRulesPanel();
-    SetupPanel PanelInFront() const { return inFront_; }
 
     // The wheel panel's start button.
     void StartGame();
-    bool IsStarting() const { return starting_; }
 
     // The back key: to the main menu from every panel.
     void DarkBackGroundClosePopUps() override;
 
+    // The screen's start: the seats' buttons wired, the rules from the
+    // shipped document (stored at the first visit), the rules panel
+    // initialised, seat 2 turned once.
     void Start() override;
 
 private:
