@@ -218,6 +218,7 @@ private:
     Player* PlayerNamed(std::string_view name) const;
     // Adds (or removes) the tile typed for the offering or the receiving
     // side, after that side's checks.
+    ObtainableTile* TypedNegotiationProperty(engine::InputField& field);
     void ChangeFromTiles(bool add);
     void ChangeToTiles(bool add);
     // The typed cash of a side (0 when empty), or a refusal.

@@ -40,25 +40,30 @@ Player* CoreTestController::PlayerNamed(std::string_view name) const {
     return nullptr;
 }
 
-void CoreTestController::ChangeFromTiles(bool add) {
-    if (NoMatch()) return;
+// The property typed into a negotiation's tile field, which is emptied; none,
+// with the refusal logged, outside a negotiation or for anything else.
+ObtainableTile* CoreTestController::TypedNegotiationProperty(engine::InputField& field) {
+    if (NoMatch()) return nullptr;
     if (!negotiating) {
         Message(kStartNegotiation);
-        return;
+        return nullptr;
     }
-    const std::string typed = negotiationTileIdFromInput->GetText();
+    const std::string typed = field.GetText();
     if (typed.empty()) {
         Message(kNoTileId);
-        return;
+        return nullptr;
     }
-    negotiationTileIdFromInput->SetText("");
+    field.SetText("");
     Tile* tile = TypedTile(typed);
-    if (!tile) return;
+    if (!tile) return nullptr;
     ObtainableTile* property = tile->AsObtainable();
-    if (!property) {
-        Message(kNotObtainable);
-        return;
-    }
+    if (!property) Message(kNotObtainable);
+    return property;
+}
+
+void CoreTestController::ChangeFromTiles(bool add) {
+    ObtainableTile* property = TypedNegotiationProperty(*negotiationTileIdFromInput);
+    if (!property) return;
     if (property->GetOwner() != fromPlayer) {
         Message("No es el dueño del tile.");
         return;
@@ -69,24 +74,8 @@ void CoreTestController::ChangeFromTiles(bool add) {
 }
 
 void CoreTestController::ChangeToTiles(bool add) {
-    if (NoMatch()) return;
-    if (!negotiating) {
-        Message(kStartNegotiation);
-        return;
-    }
-    const std::string typed = negotiationTileIdToInput->GetText();
-    if (typed.empty()) {
-        Message(kNoTileId);
-        return;
-    }
-    negotiationTileIdToInput->SetText("");
-    Tile* tile = TypedTile(typed);
-    if (!tile) return;
-    ObtainableTile* property = tile->AsObtainable();
-    if (!property) {
-        Message(kNotObtainable);
-        return;
-    }
+    ObtainableTile* property = TypedNegotiationProperty(*negotiationTileIdToInput);
+    if (!property) return;
     if (negotiationOfferToInput->GetText().empty()) {
         Message("No ha escrito el nombre del jugador al que va a ofrecer.");
         return;
