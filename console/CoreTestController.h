@@ -219,6 +219,7 @@ private:
     // Adds (or removes) the tile typed for the offering or the receiving
     // side, after that side's checks.
     ObtainableTile* TypedNegotiationProperty(engine::InputField& field);
+    ObtainableTile* TypedOwnPropertyToMortgage(std::string_view notObtainable);
     void ChangeFromTiles(bool add);
     void ChangeToTiles(bool add);
     // The typed cash of a side (0 when empty), or a refusal.

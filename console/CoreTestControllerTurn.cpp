@@ -280,54 +280,48 @@ void CoreTestController::Forfeit() {
     host->GetProtocol().Bid([](::Auction& auction) { auction.Forfeit(auction.GetActualPlayer()); });
 }
 
-void CoreTestController::Mortgage() {
-    if (NoMatch()) return;
+// The property typed into the mortgage field when the player on turn owns it;
+// none, with the refusal logged, otherwise.
+ObtainableTile* CoreTestController::TypedOwnPropertyToMortgage(std::string_view notObtainable) {
+    if (NoMatch()) return nullptr;
     if (mortgageTileId->GetText().empty()) {
         Message(kNoTileId);
-        return;
+        return nullptr;
     }
     Tile* tile = TypedTile(mortgageTileId->GetText());
-    if (!tile) return;
+    if (!tile) return nullptr;
     ObtainableTile* property = tile->AsObtainable();
     if (!property) {
-        Message("No se puede hipotecar un tile que no es obtenible.");
-        return;
+        Message(notObtainable);
+        return nullptr;
     }
     if (property->GetOwner() != &OnTurn()) {
         Message(kNotAnOwner);
-        return;
+        return nullptr;
     }
+    return property;
+}
+
+void CoreTestController::Mortgage() {
+    ObtainableTile* property = TypedOwnPropertyToMortgage("No se puede hipotecar un tile que no es obtenible.");
+    if (!property) return;
     if (property->IsMortgaged()) {
         Message("El tile ya esta hipotecado.");
         return;
     }
     game->Mortgage(OnTurn(), *property);
-    Message("Ha hipotecado el tile + " + tile->GetTitleId() + ".");
+    Message("Ha hipotecado el tile + " + property->GetTitleId() + ".");
 }
 
 void CoreTestController::Unmortgage() {
-    if (NoMatch()) return;
-    if (mortgageTileId->GetText().empty()) {
-        Message(kNoTileId);
-        return;
-    }
-    Tile* tile = TypedTile(mortgageTileId->GetText());
-    if (!tile) return;
-    ObtainableTile* property = tile->AsObtainable();
-    if (!property) {
-        Message("No se puede deshipotecar un tile que no es obtenible.");
-        return;
-    }
-    if (property->GetOwner() != &OnTurn()) {
-        Message(kNotAnOwner);
-        return;
-    }
+    ObtainableTile* property = TypedOwnPropertyToMortgage("No se puede deshipotecar un tile que no es obtenible.");
+    if (!property) return;
     if (!property->IsMortgaged()) {
         Message("El tile no esta hipotecado.");
         return;
     }
     game->UnMortgage(OnTurn(), *property);
-    Message("Ha deshipotecado el tile + " + tile->GetTitleId() + ".");
+    Message("Ha deshipotecado el tile + " + property->GetTitleId() + ".");
 }
 
 void CoreTestController::CleanLog() {
