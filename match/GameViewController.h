@@ -23,7 +23,11 @@
 //   GameViewControllerPacing.cpp      the protocol's steps, the roll and the walks, the jail sequence
 //   GameViewControllerHandlers.cpp    what each engine event shows
 //   GameViewControllerCards.cpp       drawn cards, the roulette
-//   GameViewControllerOperations.cpp  the turn buttons and the dialogs' operations, the debt flow
+//   GameViewControllerOperations.cpp  roll, pass, bail, the magic dice, the move speed, the debt flow
+//   GameViewControllerPurchase.cpp    the property card, the auction board, the roulette
+//   GameViewControllerAdmin.cpp       building, selling and mortgaging
+//   GameViewControllerTrade.cpp       trading between seats
+//   GameViewControllerSheets.cpp      the players' sheet and the options
 //   GameViewControllerScreen.cpp      the board, camera and panel services of MatchScreen
 
 #include <cstdint>

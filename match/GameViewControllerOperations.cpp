@@ -1,6 +1,5 @@
-// The turn buttons, the operations the dialogs' buttons are bound to, and
-// the debt flow. The trade, administration, players' sheet and options
-// dialogs are not in the game yet: their operations do nothing for now.
+// The roll, pass and bail buttons, the magic dice, the move speed and the
+// debt flow.
 #include "app/AudioManager.h"
 #include "app/GameManager.h"
 #include "core/Actions/CardActions/CardAction.h"
@@ -91,36 +90,7 @@ void GameViewController::PayJail() {
         false);
 }
 
-void GameViewController::OpenTradePopUp() {}
-
-void GameViewController::Admin() {}
-
-void GameViewController::OpenOptionsPopUp() {}
-
-void GameViewController::OpenPlayersDataPopUp(int) {}
-
-void GameViewController::CloseAdminPopUpWithoutSaving() {}
-
 // ---- Dialogs' operations
-
-void GameViewController::OpenTradePopUp(popups::PopUp&) {}
-
-void GameViewController::Admin(popups::PopUp&) {}
-
-void GameViewController::AdministerPurchase(popups::PopUp&) {}
-
-void GameViewController::OpenDataForAuction(popups::PopUp&) {}
-
-void GameViewController::OpenPlayersSheet(const Player&) {}
-
-void GameViewController::CloseAuctionPopUp() {
-    AbleAllButtons();
-    cameraController->ResetPosition();
-}
-
-void GameViewController::AdminReset() {
-    if (GUIPlayer* token = TokenOf(GetGame().GetActualPlayer())) cameraController->FocusOnPlayer(*token);
-}
 
 void GameViewController::HighlightBoardToMove() {
     Play("Magic2");
@@ -154,8 +124,6 @@ void GameViewController::SetMovingSpeed() {
     manager->SetPlayersTranslateSpeed(speed);
     for (GUIPlayer* token : players) token->translateTime = speed;
 }
-
-void GameViewController::MarkNextAuctionAsPlayers() { isPlayerAuction = true; }
 
 void GameViewController::PlayerGoBankrupt(Player& player) { GetGame().SetBankrupt(player); }
 
