@@ -1,0 +1,358 @@
+#include "popups/TradePopUpBuilder.h"
+
+#include "app/Palette.h"
+#include "app/Sizes.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "popups/DialogAnimator.h"
+#include "popups/SubPopUp.h"
+#include "popups/TradeTileDataPopUpBuilder.h"
+
+#include <string>
+
+namespace popups {
+namespace {
+
+namespace palette = app::palette;
+namespace sizes = app::sizes;
+using engine::Vector2;
+
+// ---- Layout, in canvas units of the reference canvas.
+constexpr Vector2 kCard{1000, 1780};
+constexpr float kBand = 130;
+constexpr Vector2 kTitleAt{0, (kCard.y - kBand) / 2};
+constexpr Vector2 kCrossAt{kCard.x / 2 - 75, kTitleAt.y};
+constexpr Vector2 kCross{110, 110};
+constexpr float kColumn = 245; // the sides' centres, left and right
+constexpr Vector2 kSide{460, 130};
+constexpr float kSideY = 690;
+constexpr Vector2 kSideNameAt{0, 24}, kSideCashAt{0, -36}, kSideText{430, 60};
+constexpr float kCashButtonY = 560;
+constexpr Vector2 kCashButton{kSide.x, 110};
+// The mini-board: a ring of 11 squares a side.
+constexpr int kMapSide = 11;
+constexpr float kSquare = 72;
+constexpr Vector2 kMapAt{0, 90};
+constexpr Vector2 kToken{kSquare - 12, kSquare - 12};
+constexpr Vector2 kCheckBoxAt{kSquare / 2 - 14, kSquare / 2 - 14}, kCheckBox{34, 34};
+constexpr Vector2 kCentre{560, 360};
+constexpr float kCentreBand = 90;
+constexpr Vector2 kCentreIconAt{-190, -40}, kCentreIcon{100, 100};
+constexpr Vector2 kCentreNameAt{0, kCentre.y / 2 - kCentreBand / 2}, kCentreName{520, kCentreBand};
+constexpr Vector2 kDetailsAt{60, -60}, kDetails{320, 110};
+constexpr Vector2 kMessage{600, 420};
+constexpr Vector2 kFromAt{0, 130}, kOffersAt{0, 50}, kToAt{0, -30}, kStaleAt{0, -130}, kMessageRow{560, 80};
+// The chip rows under the board.
+constexpr float kRowsTop = -330;
+constexpr Vector2 kRows{kSide.x, 400};
+constexpr Vector2 kChip{440, 52};
+constexpr Vector2 kSwatchAt{-kChip.x / 2 + 26, 0}, kSwatch{32, 32};
+constexpr Vector2 kChipNameAt{-10, 0}, kChipName{320, 48};
+constexpr Vector2 kChipCloseAt{kChip.x / 2 - 28, 0}, kChipClose{48, 48};
+constexpr float kChipSpacing = 8;
+constexpr float kButtonsY = -800;
+constexpr Vector2 kButton{kSide.x, sizes::kButtonHeight};
+// The partner list, and the veil over the board behind it (from the band
+// down to the buttons).
+constexpr Vector2 kVeil{kCard.x, kCard.y - kBand - kButton.y - 40 - (kCard.y / 2 + kButtonsY - kButton.y / 2)};
+constexpr Vector2 kVeilAt{0, kCard.y / 2 - kBand - kVeil.y / 2};
+constexpr Vector2 kPartners{860, 860};
+constexpr Vector2 kPartnersAt{0, 120};
+constexpr Vector2 kPartnersTitleAt{0, 340};
+constexpr Vector2 kEntries{720, 600};
+constexpr Vector2 kEntriesAt{0, -70};
+constexpr Vector2 kEntry{720, 170};
+constexpr Vector2 kEntryNameAt{0, 30}, kEntryCashAt{0, -40}, kEntryText{680, 64};
+constexpr int kSeats = 4;
+constexpr int kBoardTiles = 40;
+// The cash panel and the counter-offer question.
+constexpr Vector2 kPanel{860, 760};
+constexpr Vector2 kPanelTitleAt{0, 290}, kAmountAt{0, 140}, kField{600, 120}, kFieldText{560, 110};
+constexpr Vector2 kRefusalAt{0, 20}, kConfirmAt{0, -140}, kCancelAt{0, -290};
+constexpr Vector2 kWide{kPanel.x - 2 * sizes::kMargin, sizes::kButtonHeight};
+constexpr Vector2 kQuestion{860, 560};
+constexpr Vector2 kQuestionAt{0, 130}, kYesAt{0, -50}, kNoAt{0, -200};
+
+constexpr app::Picture kFieldFace{"UI/InputField", palette::kOnPrimary, 96, 32};
+constexpr app::Picture kFace{"UI/Panel", palette::kPanel};
+constexpr app::Picture kCheck{"UI/IconCheck", palette::kPrimary};
+constexpr app::Picture kClose{"UI/IconClose", palette::kInkSoft};
+constexpr app::LabelStyle kOnBand{sizes::kHeading, palette::kOnPrimary};
+constexpr app::LabelStyle kOnBandSmall{sizes::kSmall, palette::kOnPrimary};
+constexpr app::LabelStyle kBody{sizes::kBody, palette::kInkSoft};
+constexpr app::LabelStyle kBig{sizes::kHeading, palette::kInk};
+constexpr app::LabelStyle kChipStyle{sizes::kSmallest, palette::kInk, engine::TextAnchor::MiddleLeft};
+constexpr app::LabelStyle kFieldStyle{sizes::kHeading, palette::kInk};
+constexpr app::LabelStyle kHint{sizes::kBody, palette::kNegative};
+
+// The ring's square of a board position: 0 at the bottom right corner, then
+// along the bottom to the left, up, along the top and down the right.
+Vector2 SquareAt(int position) {
+    const float edge = (kMapSide - 1) * kSquare / 2;
+    const int side = position / (kMapSide - 1), step = position % (kMapSide - 1);
+    const float run = edge - step * kSquare;
+    switch (side) {
+    case 0:
+        return {kMapAt.x + run, kMapAt.y - edge};
+    case 1:
+        return {kMapAt.x - edge, kMapAt.y - run};
+    case 2:
+        return {kMapAt.x - run, kMapAt.y + edge};
+    default:
+        return {kMapAt.x + edge, kMapAt.y + run};
+    }
+}
+
+engine::RectTransform& Rect(engine::SceneObject& object, Vector2 at, Vector2 size) {
+    engine::RectTransform& rect = object.AddComponent<engine::RectTransform>();
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(at);
+    return rect;
+}
+
+engine::Text& ChipText(engine::SceneObject& parent) {
+    engine::SceneObject& object = parent.GetRuntime().CreateObject("Name", &parent);
+    Rect(object, kChipNameAt, kChipName);
+    engine::Text& text = object.AddComponent<engine::Text>();
+    text.fontSize = kChipStyle.fontSize;
+    text.color = kChipStyle.color;
+    text.alignment = kChipStyle.alignment;
+    text.wrap = false;
+    text.raycastTarget = false;
+    return text;
+}
+
+// Chips and check marks are made while the match runs, from pictures drawn
+// when the dialog is built.
+engine::Prefab ChipTemplate(app::GamePictures& pictures) {
+    return {"OfferElement", [face = pictures.Draw(kFace, kChip), close = pictures.Draw(kClose, kChipClose)](
+                                engine::SceneObject& root) {
+                Rect(root, {}, kChip);
+                root.AddComponent<engine::Image>().sprite = face;
+                OfferElement& chip = root.AddComponent<OfferElement>();
+                engine::SceneObject& swatch = root.GetRuntime().CreateObject("Swatch", &root);
+                Rect(swatch, kSwatchAt, kSwatch);
+                chip.elementImage = &swatch.AddComponent<engine::Image>();
+                chip.elementImage->raycastTarget = false;
+                chip.elementName = &ChipText(root);
+                engine::SceneObject& button = root.GetRuntime().CreateObject("Close", &root);
+                Rect(button, kChipCloseAt, kChipClose);
+                engine::Image& icon = button.AddComponent<engine::Image>();
+                icon.sprite = close;
+                chip.elementCloseButton = &button.AddComponent<engine::Button>();
+                chip.elementCloseButton->targetGraphic = &icon;
+            }};
+}
+
+engine::Prefab CheckTemplate(app::GamePictures& pictures) {
+    return {"Check", [check = pictures.Draw(kCheck, kCheckBox)](engine::SceneObject& root) {
+                Rect(root, {}, kCheckBox);
+                engine::Image& image = root.AddComponent<engine::Image>();
+                image.sprite = check;
+                image.raycastTarget = false;
+            }};
+}
+
+class Builder {
+public:
+    Builder(engine::SceneObject& canvas, DialogParts& parts, MatchScreen& screen)
+        : parts(parts), widgets(parts.widgets),
+          root(widgets.Make("TradePopUp", canvas, {}, {sizes::kReferenceWidth, sizes::kReferenceHeight})),
+          popUp(root.AddComponent<TradePopUp>()) {
+        root.SetActive(false);
+        popUp.gameViewController = &screen;
+        popUp.offerElement_Prefab = ChipTemplate(parts.pictures);
+        popUp.checkBox = CheckTemplate(parts.pictures);
+    }
+
+    TradePopUp& Build() {
+        Backdrop();
+        Card();
+        Side(popUp.fromPlayerView, -kColumn, "From");
+        Side(popUp.toPlayerView, kColumn, "To");
+        MiniBoard();
+        Centre();
+        Message();
+        Buttons();
+        Partners();
+        CashPanel();
+        Question();
+        popUp.tradeTileDataPopUp = &TradeTileDataPopUpBuilder::Build(root, parts);
+        popUp.subPopUps = {popUp.bidPanel->GetComponent<SubPopUp>(), popUp.tradeTileDataPopUp.Get()};
+        return popUp;
+    }
+
+private:
+    void Backdrop() {
+        engine::SceneObject& dark = widgets.Make("Dark", root, {}, {});
+        dark.GetComponent<engine::RectTransform>()->Stretch();
+        dark.AddComponent<engine::Image>().color = palette::kBackdrop;
+    }
+
+    engine::Button& Press(engine::Button& button, std::function<void()> press) {
+        button.onClick.AddSceneListener(std::move(press));
+        return button;
+    }
+
+    void Card() {
+        card = &widgets.Panel("Card", root, {}, kCard);
+        DialogAnimator::AddTo(*card);
+        parts.Band(*card, kCard, kBand, palette::kPrimary);
+        widgets.Label("Trade_M", *card, kTitleAt, {kCard.x - 2 * kCross.x, kBand}, kOnBand);
+        engine::SceneObject& cross = widgets.Make("Cross", *card, kCrossAt, kCross);
+        engine::Image& icon = parts.pictures.AddTo(cross, app::GamePictures::kIconClose);
+        popUp.crossButton = &cross.AddComponent<engine::Button>();
+        popUp.crossButton->targetGraphic = &icon;
+    }
+
+    void Side(TradePopUp::SideView& view, float x, const std::string& name) {
+        engine::SceneObject& data = widgets.Make(name + " data", *card, {x, kSideY}, kSide);
+        view.dataLayout = &data;
+        view.banner = &parts.Picture("Banner", data, app::GamePictures::kPanel, {}, kSide);
+        view.name = &parts.Text("Name", data, kSideNameAt, kSideText, kOnBand);
+        view.cashText = &parts.Text("Cash", data, kSideCashAt, kSideText, kOnBandSmall);
+        engine::Button& cash = widgets.SecondaryButton("AddCash_M", data, {0, kCashButtonY - kSideY}, kCashButton);
+        view.cashButton = &cash;
+        view.plusCashText = &DialogParts::LabelOf(cash);
+        engine::SceneObject& rows = widgets.Make(name + " offer", *card, {x, kRowsTop - kRows.y / 2}, kRows);
+        engine::VerticalLayoutGroup& column = rows.AddComponent<engine::VerticalLayoutGroup>();
+        column.spacing = kChipSpacing;
+        column.childAlignment = engine::TextAnchor::UpperCenter;
+        view.offerLayout = &rows;
+    }
+
+    void MiniBoard() {
+        for (int position = 0; position < kBoardTiles; ++position) {
+            const std::string name = "Square " + std::to_string(position);
+            const Vector2 at = SquareAt(position);
+            parts.Picture(name + " base", *card, app::GamePictures::kPanel, at, {kSquare - 4, kSquare - 4}).color =
+                palette::kPanelBorder;
+            engine::SceneObject& holder = widgets.Make(name, *card, at, {kSquare, kSquare});
+            popUp.tokenHolders.push_back(&holder);
+            engine::SceneObject& token = widgets.Make("Token", holder, {}, kToken);
+            engine::Image& face = parts.pictures.AddTo(token, app::GamePictures::kPanel);
+            engine::Button& tokenButton = token.AddComponent<engine::Button>();
+            tokenButton.targetGraphic = &face;
+            popUp.ownedTokens.push_back(&tokenButton);
+            engine::SceneObject& box = widgets.Make("Check box", holder, kCheckBoxAt, kCheckBox);
+            engine::Image& boxFace = parts.pictures.AddTo(box, app::GamePictures::kPanel);
+            engine::Button& boxButton = box.AddComponent<engine::Button>();
+            boxButton.targetGraphic = &boxFace;
+            popUp.btn_tileCheckBox.push_back(&boxButton);
+            holder.SetActive(false);
+        }
+    }
+
+    void Centre() {
+        engine::SceneObject& centre = widgets.Panel("Centre", *card, kMapAt, kCentre);
+        popUp.centerImageBoard = &centre;
+        popUp.tileTopHolder = &parts.Band(centre, kCentre, kCentreBand, palette::kCompanies);
+        popUp.nameHolderImage = popUp.tileTopHolder;
+        popUp.tileName = &parts.Text("Name", centre, kCentreNameAt, kCentreName, kOnBandSmall);
+        popUp.iconBoard = &parts.Picture("Icon", centre, app::GamePictures::kIconHouse, kCentreIconAt, kCentreIcon);
+        popUp.more_detailsbtn = &widgets.MainButton("Details_M", centre, kDetailsAt, kDetails);
+        centre.SetActive(false);
+    }
+
+    void Message() {
+        engine::SceneObject& message = widgets.Panel("Message", *card, kMapAt, kMessage);
+        popUp.messagePopUp = &message;
+        popUp.fromPlayerOffered = &parts.Text("From", message, kFromAt, kMessageRow, kBig);
+        widgets.Label("OffersTrade", message, kOffersAt, kMessageRow, kBody);
+        popUp.toPlayerGetOffered = &parts.Text("To", message, kToAt, kMessageRow, kBig);
+        popUp.offerNoLongerValid =
+            &widgets.Label("OfferNoLongerValid", message, kStaleAt, {kMessageRow.x, 110}, kHint).GetObject();
+        popUp.offerNoLongerValid->SetActive(false);
+        message.SetActive(false);
+    }
+
+    void Buttons() {
+        engine::Button& offer = widgets.MainButton("Offer", *card, {-kColumn, kButtonsY}, kButton);
+        popUp.offerButton = &offer;
+        popUp.offerText = &DialogParts::LabelOf(offer);
+        engine::Button& cancel = widgets.SecondaryButton("Cancel_M", *card, {kColumn, kButtonsY}, kButton);
+        popUp.cancelButton = &cancel;
+        popUp.cancelText = &DialogParts::LabelOf(cancel);
+    }
+
+    void Partners() {
+        engine::SceneObject& veil = widgets.Make("Veil", *card, kVeilAt, kVeil);
+        veil.AddComponent<engine::Image>().color = palette::kPanel;
+        popUp.white_foregroung = &veil;
+        engine::SceneObject& list = widgets.Panel("Partners", *card, kPartnersAt, kPartners);
+        popUp.playerSelectLayout = &list;
+        popUp.tradePopupAnim = &DialogAnimator::AddTo(list);
+        widgets.Label("ChoosePartner", list, kPartnersTitleAt, {kPartners.x - 2 * sizes::kMargin, 100},
+                      app::WidgetFactory::kHeading);
+        engine::SceneObject& entries = widgets.Make("Entries", list, kEntriesAt, kEntries);
+        engine::VerticalLayoutGroup& column = entries.AddComponent<engine::VerticalLayoutGroup>();
+        column.spacing = sizes::kSpacing;
+        column.childAlignment = engine::TextAnchor::UpperCenter;
+        for (int seat = 0; seat < kSeats; ++seat) {
+            engine::SceneObject& object = widgets.Make("Partner " + std::to_string(seat + 1), entries, {}, kEntry);
+            engine::Image& face = parts.pictures.AddTo(object, app::GamePictures::kPanel);
+            PlayerToNegotiate& entry = object.AddComponent<PlayerToNegotiate>();
+            entry.playerSelectButton = &object.AddComponent<engine::Button>();
+            entry.playerSelectButton->targetGraphic = &face;
+            entry.playerName = &parts.Text("Name", object, kEntryNameAt, kEntryText, kOnBand);
+            entry.playerCash = &parts.Text("Cash", object, kEntryCashAt, kEntryText, kOnBandSmall);
+            popUp.playersToNegotiate.push_back(&entry);
+            object.SetActive(false);
+        }
+    }
+
+    engine::SceneObject& Panel(const std::string& name, Vector2 size) {
+        engine::SceneObject& holder = widgets.Make(name, root, {}, size);
+        widgets.Panel("Panel", holder, {}, size);
+        holder.SetActive(false);
+        return holder;
+    }
+
+    void CashPanel() {
+        TradePopUp* dialog = &popUp;
+        engine::SceneObject& holder = Panel("CashPanel", kPanel);
+        engine::SceneObject& panel = holder.GetChild(1);
+        popUp.bidPanel = &holder;
+        popUp.bidPopuAnim = &DialogAnimator::AddTo(holder);
+        holder.AddComponent<SubPopUp>();
+        widgets.Label("TradeCash", panel, kPanelTitleAt, {kWide.x, 100}, app::WidgetFactory::kHeading);
+        engine::SceneObject& fieldObject = widgets.Make("Amount", panel, kAmountAt, kField);
+        engine::Image& fieldFace = parts.pictures.AddTo(fieldObject, kFieldFace);
+        engine::InputField& field = fieldObject.AddComponent<engine::InputField>();
+        field.targetGraphic = &fieldFace;
+        field.SetContentType(engine::ContentType::IntegerNumber);
+        field.SetCharacterLimit(10);
+        engine::Text& text = parts.Text("Text", fieldObject, {}, kFieldText, kFieldStyle);
+        text.wrap = false;
+        field.textComponent = &text;
+        popUp.newOfferAmount = &field;
+        popUp.amountRefused = &parts.Text("Refused", panel, kRefusalAt, {kWide.x, 110}, kHint);
+        popUp.amountRefused->GetObject().SetActive(false);
+        Press(widgets.MainButton("Accept_M", panel, kConfirmAt, kWide), [dialog] { dialog->CashButtonAccept(); });
+        Press(widgets.SecondaryButton("Cancel_M", panel, kCancelAt, kWide), [dialog] { dialog->CashButtonCancel(); });
+    }
+
+    void Question() {
+        engine::SceneObject& holder = Panel("CounterOffer", kQuestion);
+        engine::SceneObject& panel = holder.GetChild(1);
+        popUp.counterofferPopup = &holder;
+        widgets.Label("CounterOffer_Question", panel, kQuestionAt, {kWide.x, 200}, app::WidgetFactory::kHeading);
+        popUp.acceptCounteroffer = &widgets.MainButton("Yes_M", panel, kYesAt, kWide);
+        popUp.rejectCounteroffer = &widgets.SecondaryButton("No_M", panel, kNoAt, kWide);
+    }
+
+    DialogParts& parts;
+    app::WidgetFactory& widgets;
+    engine::SceneObject& root;
+    TradePopUp& popUp;
+    engine::SceneObject* card = nullptr;
+};
+
+} // namespace
+
+TradePopUp& TradePopUpBuilder::Build(engine::SceneObject& canvas, DialogParts& parts, MatchScreen& screen) {
+    return Builder(canvas, parts, screen).Build();
+}
+
+} // namespace popups
