@@ -2,10 +2,12 @@
 //
 // Plays N matches of four computer seats on the shipped board and rules,
 // headless and without the invariant checker, from a fixed seed (the board is
-// parsed once and shared by every match), and prints
-// one figure per line: player-turns per second, matches per second, mean
-// turns per match, the time to write and to restore a saved match taken
-// mid-match, that document's size, and the peak memory of the process.
+// parsed once and shared by every match), and prints one figure per line:
+// player-turns per second, matches per second, mean turns per match, heap
+// allocations per player-turn (all in, and those made while the matches
+// played, their building left out), the time to write and to restore a saved
+// match taken mid-match, that document's size, and the peak memory of the
+// process.
 #include "bench/MatchBench.h"
 
 #include <sys/resource.h>
@@ -19,6 +21,7 @@
 #include <string>
 
 #include "app/ShippedDocuments.h"
+#include "bench/AllocationCount.h"
 #include "core/DocumentReader.h"
 #include "core/Game.h"
 #include "core/SeededRandom.h"
@@ -109,10 +112,15 @@ int RunMatchBench(int argc, char** argv) {
     const Json rules = documents.Load(app::ShippedDocuments::kRules);
 
     std::int64_t turns = 0;
+    std::int64_t playAllocations = 0;
     int ended = 0;
+    const std::int64_t allocationsBefore = AllocationsSoFar();
     const Clock::time_point start = Clock::now();
     for (int i = 0; i < options.matches; ++i) {
-      const HeadlessMatchResult result = HeadlessMatch(board, rules, MatchOptions(options.seed + static_cast<std::uint32_t>(i))).Play();
+      HeadlessMatch match(board, rules, MatchOptions(options.seed + static_cast<std::uint32_t>(i)));
+      const std::int64_t built = AllocationsSoFar();
+      const HeadlessMatchResult result = match.Play();
+      playAllocations += AllocationsSoFar() - built;
       if (!result.failure.empty()) {
         std::fprintf(stderr, "match with seed %u broke: %s\n", options.seed + static_cast<std::uint32_t>(i), result.failure.c_str());
         return 1;
@@ -121,11 +129,14 @@ int RunMatchBench(int argc, char** argv) {
       ended += result.ended ? 1 : 0;
     }
     const double elapsed = Seconds(Clock::now() - start);
+    const std::int64_t allocations = AllocationsSoFar() - allocationsBefore;
 
     std::printf("player-turns per second: %.0f\n", static_cast<double>(turns) / elapsed);
     std::printf("matches per second: %.1f\n", options.matches / elapsed);
     std::printf("mean turns per match: %.1f (%d of %d ended, the rest stopped at %d turns)\n",
                 static_cast<double>(turns) / options.matches, ended, options.matches, kTurnCap);
+    std::printf("allocations per player-turn: %.2f (%.2f while playing)\n", static_cast<double>(allocations) / turns,
+                static_cast<double>(playAllocations) / turns);
     BenchSavedMatch(*board, rules, options.seed);
 
     rusage usage{};
