@@ -41,6 +41,14 @@ engine::Image& DialogParts::Picture(const std::string& name, engine::SceneObject
     return image;
 }
 
+engine::Button& DialogParts::Button(bool main, const std::string& key, engine::SceneObject& parent,
+                                    engine::Vector2 at, engine::Vector2 size, std::function<void()> press) {
+    engine::Button& button =
+        main ? widgets.MainButton(key, parent, at, size) : widgets.SecondaryButton(key, parent, at, size);
+    if (press) button.onClick.AddSceneListener(std::move(press));
+    return button;
+}
+
 engine::Text& DialogParts::LabelOf(engine::Button& button) {
     return *button.GetObject().GetComponentInChildren<engine::Text>(true);
 }

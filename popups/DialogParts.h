@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
+#include <functional>
 #include <string>
 
 namespace popups {
@@ -37,6 +38,10 @@ public:
     // A picture at `at`.
     engine::Image& Picture(const std::string& name, engine::SceneObject& parent, const app::Picture& picture,
                            engine::Vector2 at, engine::Vector2 size);
+    // A main or secondary button with its localized label, running `press`
+    // (when given) on every click.
+    engine::Button& Button(bool main, const std::string& key, engine::SceneObject& parent, engine::Vector2 at,
+                           engine::Vector2 size, std::function<void()> press = {});
     // The text on a button's face.
     static engine::Text& LabelOf(engine::Button& button);
 
