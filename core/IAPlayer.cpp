@@ -120,10 +120,10 @@ void IAPlayer::SuscribeEvents() {
 
 template <typename Step>
 void IAPlayer::DeferTurnStep(Game& game, Step step) {
-  // The turn waits behind a running auction: the host's hand-back at the
-  // auction's end resumes it, so a step asked for or due meanwhile would
-  // start a second decision chain.
-  if (game.GetActualAuction() != nullptr) return;
+  // Only the seat on turn decides. The turn waits behind a running auction:
+  // the host's hand-back at the auction's end resumes it, so a step asked for
+  // or due meanwhile would start a second decision chain.
+  if (&game.GetActualPlayer() != this || game.GetActualAuction() != nullptr) return;
   Defer(game, [&game, step = std::move(step)](IAPlayer& self) mutable {
     if (game.GetActualAuction() == nullptr) step(self);
   });

@@ -44,7 +44,8 @@ class IAPlayer : public Player {
   // onAuctionEnded, onPlayerMakesOffer (disconnected with the player).
   void SuscribeEvents();
 
-  // Turn decisions (deferred to the end of the frame; none while an auction runs).
+  // Turn decisions (deferred to the end of the frame, queued by the seat on
+  // turn only; none while an auction runs).
   void OnStartTurnBeforeMove(Game& game);
   void OnStartTurnAfterMove(Game& game);
   // Buys when its cash covers the price, else asks for the auction.
