@@ -118,24 +118,25 @@ void IAPlayer::SuscribeEvents() {
 
 // ---- Turn decisions
 
-template <typename Step>
-void IAPlayer::DeferTurnStep(Game& game, Step step) {
+void IAPlayer::DeferTurnStep(Game& game, TurnStep step) {
   // Only the seat on turn decides. The turn waits behind a running auction:
   // the host's hand-back at the auction's end resumes it, so a step asked for
   // or due meanwhile would start a second decision chain.
   if (&game.GetActualPlayer() != this || game.GetActualAuction() != nullptr) return;
-  Defer(game, [&game, step = std::move(step)](IAPlayer& self) mutable {
-    if (game.GetActualAuction() == nullptr) step(self);
+  // The seat on turn is bound to this match, so the step finds it through the player.
+  Defer(game, [step](IAPlayer& self) {
+    Game& match = *self.GetGame();
+    if (match.GetActualAuction() != nullptr) return;
+    if (step.proposeTrade)
+      self.ProposeTrade(match, step.beforeMove);
+    else
+      self.DecideTurn(match, step.beforeMove);
   });
 }
 
-void IAPlayer::OnStartTurnBeforeMove(Game& game) {
-  DeferTurnStep(game, [&game](IAPlayer& self) { self.DecideTurn(game, true); });
-}
+void IAPlayer::OnStartTurnBeforeMove(Game& game) { DeferTurnStep(game, {.proposeTrade = false, .beforeMove = true}); }
 
-void IAPlayer::OnStartTurnAfterMove(Game& game) {
-  DeferTurnStep(game, [&game](IAPlayer& self) { self.DecideTurn(game, false); });
-}
+void IAPlayer::OnStartTurnAfterMove(Game& game) { DeferTurnStep(game, {.proposeTrade = false, .beforeMove = false}); }
 
 void IAPlayer::Resume(Game& game) {
   if (iaIsBeforeMove)
@@ -318,7 +319,7 @@ void IAPlayer::JudgeOffer(const std::shared_ptr<Trade>& trade) {
 }
 
 void IAPlayer::Negotiate(Game& game, bool beforeMove) {
-  DeferTurnStep(game, [&game, beforeMove](IAPlayer& self) { self.ProposeTrade(game, beforeMove); });
+  DeferTurnStep(game, {.proposeTrade = true, .beforeMove = beforeMove});
 }
 
 void IAPlayer::ProposeTrade(Game& game, bool beforeMove) {

@@ -81,10 +81,16 @@ class IAPlayer : public Player {
   // player is gone by then.
   template <typename Decision>
   void Defer(Game& game, Decision decision);
+  // A step of its turn decision, before or after the move: the decision
+  // itself, or the trade it chose to propose.
+  struct TurnStep {
+    bool proposeTrade;
+    bool beforeMove;
+  };
   // Defers a step of its turn decision, which neither starts nor runs while
-  // an auction is running.
-  template <typename Step>
-  void DeferTurnStep(Game& game, Step step);
+  // an auction is running. The deferral holds no more than the handle and
+  // the step, so queueing it allocates nothing.
+  void DeferTurnStep(Game& game, TurnStep step);
   // One turn decision: before the move (throw) or after it (end the turn).
   void DecideTurn(Game& game, bool beforeMove);
   // Resumes itself in the phase it was deciding in.
