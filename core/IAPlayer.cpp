@@ -192,6 +192,7 @@ void IAPlayer::LeaveJail(Game& game) {
 }
 
 void IAPlayer::OnEmptyObtainable(Game& game, const PlayerActions& playerActions, ObtainableTile& tile) {
+  if (&game.GetActualPlayer() != this) return;
   Defer(game, [&game, playerActions, &tile](IAPlayer& self) {
     if (&game.GetActualPlayer() != &self) return;
     // The purchase when affordable and offered; otherwise the auction, which

@@ -48,7 +48,7 @@ class IAPlayer : public Player {
   // turn only; none while an auction runs).
   void OnStartTurnBeforeMove(Game& game);
   void OnStartTurnAfterMove(Game& game);
-  // Buys when its cash covers the price, else asks for the auction.
+  // On turn, buys when its cash covers the price, else asks for the auction.
   void OnEmptyObtainable(Game& game, const PlayerActions& playerActions, ObtainableTile& tile);
 
   // Auctions: the limit is set when one starts (deferred); a bid is decided
