@@ -11,6 +11,7 @@
 #include "popups/DialogTexts.h"
 #include "popups/PlayingTime.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -76,7 +77,11 @@ void OptionsPopUp::Start() {
 void OptionsPopUp::ShowSaveQuestion() {
     dialog::Play("PlayerList");
     dialog::Show(savePopUp, true);
+    dialog::Show(saveFailedNotice, false);
     dialog::Show(optionsLayout, false);
+    // The back key closes the question alone: the toggles come back.
+    if (savePopUp && !savePopUp->IsSucriptedToPopUpClose(this))
+        savePopUp->OnPopUpClose.Subscribe(this, [this] { dialog::Show(optionsLayout, true); });
     Rewire(btn_save, [this] { SaveAndLeave(); });
     Rewire(btn_dontSave, [this] { LeaveWithoutSaving(); });
 }
@@ -86,26 +91,45 @@ void OptionsPopUp::OpenRulesPopUp() {
     dialog::Show(rulesPopUp, true);
 }
 
-void OptionsPopUp::BackToMainMenu(bool saveGame) {
-    // The scene changes at the end of the frame: a second press must not leave twice.
-    for (const auto& button : {btn_save, btn_dontSave})
-        if (button) button->onClick.RemoveAllListeners();
+bool OptionsPopUp::StoreSavedMatch() {
+    GameManager* manager = GameManager::instance();
+    if (!manager || !manager->game) return true;
+    const std::optional<std::string> before =
+        Prefs().HasKey(GameManager::SAVED_GAME_KEY) ? std::optional(Prefs().GetString(GameManager::SAVED_GAME_KEY))
+                                                    : std::nullopt;
+    Prefs().SetString(GameManager::SAVED_GAME_KEY, manager->game->SaveGame().dump());
+    if (Prefs().Save()) return true;
+    if (before)
+        Prefs().SetString(GameManager::SAVED_GAME_KEY, *before);
+    else
+        Prefs().DeleteKey(GameManager::SAVED_GAME_KEY);
+    return false;
+}
+
+bool OptionsPopUp::BackToMainMenu(bool saveGame) {
     GameManager* manager = GameManager::instance();
     if (saveGame) {
         dialog::Play("PlayerList");
+        if (!StoreSavedMatch()) {
+            dialog::Show(saveFailedNotice, true);
+            return false;
+        }
         if (matchEvent) matchEvent(4);
-        if (manager && manager->game) Prefs().SetString(GameManager::SAVED_GAME_KEY, manager->game->SaveGame().dump());
     } else {
         dialog::Play("Close");
         if (matchEvent) matchEvent(2);
         Prefs().DeleteKey(GameManager::SAVED_GAME_KEY);
     }
+    // The scene changes at the end of the frame: a second press must not leave twice.
+    for (const auto& button : {btn_save, btn_dontSave})
+        if (button) button->onClick.RemoveAllListeners();
     Game::UnSuscribeEventFromGame();
     if (manager) manager->LoadScene(GameManager::SCENE_MAINMENU_KEY);
+    return true;
 }
 
 void OptionsPopUp::SaveAndLeave() {
-    BackToMainMenu(true);
+    if (!BackToMainMenu(true)) return;
     GameManager* manager = GameManager::instance();
     if (!manager) return;
     const int stored = Prefs().HasKey(GameManager::MATCH_DURATION) ? Prefs().GetInt(GameManager::MATCH_DURATION) : 0;

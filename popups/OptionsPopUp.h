@@ -3,7 +3,9 @@
 // fast-animation toggles, the rules panel and a return button that quits the
 // application in the main menu and, in a match, asks whether to save before
 // leaving to the main menu. It shows itself at once, never waiting in the
-// pop-up queue. The toggles sound at once; only saving stores them.
+// pop-up queue. The toggles sound at once; only saving stores them. A saved
+// match that cannot be written is reported in the save question and the
+// match stays open, with the store as it was.
 
 #include "app/SpriteSwap.h"
 #include "base/Event.h"
@@ -32,6 +34,8 @@ public:
     engine::Ref<SavePopup> savePopUp;
     engine::Ref<engine::SceneObject> optionsLayout;
     engine::Ref<engine::Animator> OptionsPopUpAnim;
+    // Shown in the save question when the saved match could not be written.
+    engine::Ref<engine::SceneObject> saveFailedNotice;
     // Sends an analytics match event (2 "Match:Quit", 4 "Match:Pause").
     std::function<void(int type)> matchEvent;
 
@@ -44,7 +48,9 @@ public:
     void CloseSavingChanges();
     void ClosePopUp() { ClosePopUp({}); }
     void ClosePopUp(Action then);
-    void BackToMainMenu(bool saveGame);
+    // False, with the failure shown and the match kept, when the saved match
+    // cannot be written.
+    bool BackToMainMenu(bool saveGame);
 
     // Wires the return button for the active scene.
     void Start() override;
@@ -52,6 +58,9 @@ public:
 private:
     void WriteReturnText(const std::string& key);
     void ShowSaveQuestion();
+    // Stores the current match under the saved-match key and writes the store;
+    // on a failure the key goes back to what it held.
+    bool StoreSavedMatch();
     void SaveAndLeave();
     void LeaveWithoutSaving();
 };

@@ -23,9 +23,11 @@ constexpr Vector2 kSaveAt{0, -80}, kReturnAt{0, -240}, kCloseAt{0, -400};
 constexpr Vector2 kQuestionAt{0, -kBand / 2}, kQuestion{kCard.x, kCard.y - kBand};
 constexpr Vector2 kQuestionTextAt{0, 200}, kQuestionText{kInner, 360};
 constexpr Vector2 kYesAt{0, -100}, kNoAt{0, -260};
+constexpr Vector2 kFailedAt{0, -385}, kFailed{kInner, 110};
 
 constexpr app::LabelStyle kOnBand{sizes::kTitle, palette::kOnPrimary};
 constexpr app::LabelStyle kQuestionStyle{sizes::kHeading, palette::kInk};
+constexpr app::LabelStyle kFailedStyle{sizes::kSmall, palette::kNegative};
 
 } // namespace
 
@@ -66,6 +68,8 @@ OptionsPopUp& OptionsPopUpBuilder::Build(engine::SceneObject& canvas, DialogPart
     popUp.GoToMainMenuText = &parts.Text("Question", question, kQuestionTextAt, kQuestionText, kQuestionStyle);
     popUp.btn_save = &widgets.MainButton("Save_M", question, kYesAt, kWideButton);
     popUp.btn_dontSave = &widgets.SecondaryButton("DontSave_M", question, kNoAt, kWideButton);
+    popUp.saveFailedNotice = &widgets.Label("SaveFailed", question, kFailedAt, kFailed, kFailedStyle).GetObject();
+    popUp.saveFailedNotice->SetActive(false);
     question.SetActive(false);
     return popUp;
 }
