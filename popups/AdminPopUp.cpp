@@ -246,6 +246,8 @@ void AdminPopUp::Close(const Constructions* finalBuilds) {
 }
 
 void AdminPopUp::OnDisable() {
+    // Going with its scene: the board and the camera may be gone already.
+    if (GetObject().IsDestroyRequested()) return;
     if (tile != nullptr && gameViewController != nullptr) gameViewController->ResetCamera(kCameraSeconds);
     CleanUp();
     if (adminTileDataPopUp) adminTileDataPopUp->Close();

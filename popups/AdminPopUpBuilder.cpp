@@ -16,9 +16,10 @@ namespace sizes = app::sizes;
 using engine::Vector2;
 
 // ---- Layout, in canvas units of the reference canvas.
-// The panel covers the turn buttons' row.
+// The panel covers the players' banner at the top; the board's tiles and
+// their build buttons stay in view below it.
 constexpr Vector2 kPanel{1032, 420};
-constexpr Vector2 kPanelAt{0, -740};
+constexpr Vector2 kPanelAt{0, 740};
 constexpr float kBand = 100;
 constexpr float kInner = kPanel.x - 2 * sizes::kMargin;
 constexpr Vector2 kNameAt{0, (kPanel.y - kBand) / 2};
@@ -122,15 +123,16 @@ private:
     }
 
     void Question() {
-        engine::SceneObject& panel = widgets.Panel("FreeBuilding", root, kQuestionAt, kQuestion);
+        engine::SceneObject& holder = widgets.Make("FreeBuilding", root, kQuestionAt, kQuestion);
+        engine::SceneObject& panel = widgets.Panel("Panel", holder, {}, kQuestion);
         widgets.Label("Rule_freeBuilding", panel, kQuestionTitleAt, {kQuestionText.x, 80},
                       app::WidgetFactory::kHeading);
         widgets.Label("FreeBuildDesc", panel, kQuestionTextAt, kQuestionText, kLabelStyle);
         const float x = (kQuestionButton.x + sizes::kSpacing) / 2;
         popUp.useButton = &parts.Button(true, "Use_M", panel, {-x, kQuestionButtonsY}, kQuestionButton);
         popUp.dontUseButton = &parts.Button(false, "No_M", panel, {x, kQuestionButtonsY}, kQuestionButton);
-        popUp.specialBuildPopUp = &panel;
-        panel.SetActive(false);
+        popUp.specialBuildPopUp = &holder;
+        holder.SetActive(false);
     }
 
     engine::Text& Row(const std::string& key, engine::SceneObject& parent, float y) {

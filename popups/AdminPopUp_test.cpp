@@ -178,7 +178,7 @@ TEST_F(BuildingDialog, TheFreeBuildingPaysOneBuildingAndOnlyABiggerBuildShowsCoi
         scene.host.RunGameSeconds(0.1);
         ASSERT_TRUE(probe.IsShown("AdminPopUp/FreeBuilding"));
         scene.Shoot("AdminPopUp-FreeBuilding");
-        ASSERT_TRUE(probe.Click("FreeBuilding/Use_M button"));
+        ASSERT_TRUE(probe.Click("FreeBuilding/Panel/Use_M button"));
         scene.host.RunGameSeconds(0.5);
         EXPECT_EQ(owner().GetCash(), 1000 + c.cashChange);
         EXPECT_FALSE(owner().CanUseFreeBuilding());
@@ -193,7 +193,7 @@ TEST_F(BuildingDialog, DecliningTheFreeBuildingPaysInFullAndKeepsIt) {
     OpenOn("streetA1");
     PressAll({{"streetA1", 1}});
     ASSERT_TRUE(probe.Click(kBuild));
-    ASSERT_TRUE(probe.Click("FreeBuilding/No_M button"));
+    ASSERT_TRUE(probe.Click("FreeBuilding/Panel/No_M button"));
     scene.host.RunGameSeconds(0.5);
     EXPECT_EQ(owner().GetCash(), 950);
     EXPECT_TRUE(owner().CanUseFreeBuilding());
