@@ -2,10 +2,9 @@
 // What the game's scene builders build on: the shipped assets, the host's
 // services that the start-up scene's service objects take (the HTTP client,
 // the sound backend, the data folder, the online settings, the session
-// token's store and the analytics SDK), the language setting, the window's
-// density for the pictures, and the hook through which the options dialog
-// joins the main menu. The host owns everything here and keeps it alive
-// while its scenes run.
+// token's store and the analytics SDK), the language setting and the
+// window's density for the pictures. The host owns everything here and keeps
+// it alive while its scenes run.
 
 #include "app/Language.h"
 #include "engine/audio/AudioBackend.h"
@@ -13,7 +12,6 @@
 #include "engine/http/HttpClient.h"
 #include "engine/sdk/AnalyticsSdk.h"
 #include "engine/secrets/SecretStore.h"
-#include "engine/runtime/SceneObject.h"
 #include "engine/settings/ServiceSettings.h"
 #include "engine/storage/Resources.h"
 
@@ -21,10 +19,6 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-
-namespace popups {
-class PopUp;
-}
 
 namespace scenes {
 
@@ -53,9 +47,6 @@ struct GameSceneContext {
     std::function<float()> pixelsPerUnit = [] { return 1.0f; };
     // The longest wait, in real seconds, for the remote values at start-up.
     float remoteValuesWait = 8;
-    // The main menu's options dialog, built under the given canvas; none
-    // while the game has no options dialog.
-    std::function<popups::PopUp*(engine::SceneObject& canvas)> optionsPopUp{};
 };
 
 } // namespace scenes

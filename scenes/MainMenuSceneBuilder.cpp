@@ -8,6 +8,8 @@
 #include "engine/ui/LayoutGroup.h"
 #include "online/LoginManager.h"
 #include "online/PanelLoginBuilder.h"
+#include "popups/DialogParts.h"
+#include "popups/OptionsPopUpBuilder.h"
 #include "scenes/MainMenuController.h"
 #include "scenes/SceneCanvas.h"
 #include "scenes/ScenePictures.h"
@@ -100,7 +102,8 @@ void MainMenuSceneBuilder::Build(engine::Scene& scene, const GameSceneContext& c
     nickname.raycastTarget = false;
 
     controller.darkBackground = &canvas.Backdrop("DarkBackground", canvas.Root(), palette::kBackdrop);
-    if (context.optionsPopUp) controller.optionsPopUp = context.optionsPopUp(canvas.Root());
+    popups::DialogParts parts(widgets, canvas.Pictures());
+    controller.optionsPopUp = &popups::OptionsPopUpBuilder::Build(canvas.Root(), parts);
     online::PanelLogin& panel = LoginPanel(canvas, context);
     panel.LogInBtn = &login.GetObject();
     panel.LogOutBtn = &logout.GetObject();

@@ -5,7 +5,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/RectTransform.h"
-#include "popups/PopUp.h"
+#include "engine/device/ApplicationQuit.h"
 #include "scenes/MainMenuController.h"
 #include "scenes/testing/GameSceneHost.h"
 
@@ -139,17 +139,12 @@ TEST_F(MainMenuTest, TheBackKeyDoesNothingHere) {
     EXPECT_TRUE(loads.empty());
 }
 
-// The hook through which the options dialog joins the menu.
+// The options dialog of the main menu: over the dark background, and its
+// return button quits.
 class MainMenuOptionsTest : public testing::Test {
 protected:
-    MainMenuOptionsTest() {
-        game.context.optionsPopUp = [this](engine::SceneObject& canvas) {
-            engine::SceneObject& dialog = game.GetRuntime().CreateObject("OptionsPopUp", &canvas);
-            dialog.AddComponent<engine::RectTransform>().SetSizeDelta({600, 600});
-            dialog.SetActive(false);
-            return &dialog.AddComponent<popups::PopUp>();
-        };
-    }
+    MainMenuOptionsTest() { engine::ApplicationQuit::Reset(); }
+    ~MainMenuOptionsTest() override { engine::ApplicationQuit::Reset(); }
 
     GameSceneHost game;
 };
@@ -164,6 +159,17 @@ TEST_F(MainMenuOptionsTest, TheOptionsButtonOpensTheDialogOverTheDarkBackgroundA
     game.host.RunFrame();
     EXPECT_FALSE(game.probe.IsShown("OptionsPopUp"));
     EXPECT_FALSE(game.probe.IsShown("DarkBackground"));
+}
+
+TEST_F(MainMenuOptionsTest, TheReturnButtonReadsQuitAndEndsTheGame) {
+    ASSERT_TRUE(game.StartToMainMenu());
+    ASSERT_TRUE(game.Click("Options"));
+    game.host.RunFrame();
+    EXPECT_EQ(game.probe.TextOf("Toggles/BackToMainMenu button"), "Salir");
+    EXPECT_FALSE(engine::ApplicationQuit::IsRequested());
+    ASSERT_TRUE(game.Click("Toggles/BackToMainMenu button"));
+    EXPECT_TRUE(engine::ApplicationQuit::IsRequested());
+    EXPECT_EQ(game.ActiveScene(), "MainMenu") << "no match to leave";
 }
 
 TEST(MainMenuLoginTest, TheLoginButtonOpensTheLoginPanelOrOfflineTheNoConnectionNotice) {
