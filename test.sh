@@ -16,8 +16,10 @@ ctest --test-dir build/test --output-on-failure -j "$(nproc)"
 # rule variant, every invariant checked after every event, in an optimized build
 # with the standard library's assertions on (no sanitizers), over every core.
 cmake -S . -B build/soak -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS
-cmake --build build/soak --target core_soak
+cmake --build build/soak --target core_soak match_screen_soak
 build/soak/core/testing/core_soak
+# Whole computer matches through the match screen, headless (about two minutes).
+build/soak/scenes/match_screen_soak
 
 # ---- Fuzzing under libFuzzer (clang, with the sanitizers, optimised a little so
 # that each target tries thousands of inputs in its time): the readers of the

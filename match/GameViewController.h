@@ -39,6 +39,7 @@
 #include "app/ViewController.h"
 #include "base/ConnectionBag.h"
 #include "base/Event.h"
+#include "core/Actions/PlayerActions/PlayerAction.h"
 #include "core/host/HostFrontEnd.h"
 #include "core/host/HostProtocol.h"
 #include "engine/render/Sprite.h"
@@ -54,18 +55,29 @@
 
 #include <functional>
 
+class Auction;
 class Card;
 class Game;
 class GameConfig;
+class ObtainableTile;
 class Player;
 class Tile;
 class Trade;
 
 namespace popups {
+class AdminPopUp;
+class AuctionPopUp;
 class BankruptcyPopUp;
+class BuyTilePopUp;
 class DebtPopUp;
 class EndGamePopUp;
+class PayPopUp;
+class RoulettePopUp;
+class TileDataPopUp;
+class TradePopUp;
 class NotificationsPopUp;
+class OptionsPopUp;
+class PlayersDataPopUp;
 } // namespace popups
 
 namespace match {
@@ -108,6 +120,15 @@ public:
     engine::Ref<popups::DebtPopUp> debtPopUp;
     engine::Ref<popups::BankruptcyPopUp> bankruptcyPopUp;
     engine::Ref<popups::EndGamePopUp> endGamePopUp;
+    engine::Ref<popups::OptionsPopUp> optionsPopUp;
+    engine::Ref<popups::PlayersDataPopUp> playersDataPopUp;
+    engine::Ref<popups::AdminPopUp> adminPopUp;
+    engine::Ref<popups::PayPopUp> payPopUp;
+    engine::Ref<popups::TileDataPopUp> tileDataPopUp;
+    engine::Ref<popups::BuyTilePopUp> buyTilePopUp;
+    engine::Ref<popups::AuctionPopUp> auctionPopUp;
+    engine::Ref<popups::RoulettePopUp> roulettePopUp;
+    engine::Ref<popups::TradePopUp> tradePopUp;
     // Where the tokens stand (their holder and the spare layouts).
     engine::Ref<TokenLayer> tokenLayer;
     engine::Prefab playerPrefab;
@@ -153,6 +174,17 @@ public:
     void OpenOptionsPopUp() override;
     void OpenPlayersDataPopUp(int index) override;
     void CloseAdminPopUpWithoutSaving() override;
+
+    // ---- The options and the back key (GameViewControllerSheets.cpp)
+    void CloseDarkBackground();
+    // The back key: closes the options (or their save question) when they
+    // are shown, else opens them unless the dark background is up.
+    void DarkBackGroundClosePopUps() override;
+    void AddPopUpsToList() override;
+    // The options stored new settings: every token takes the stored step time.
+    void OnSavingChanges();
+    // A click on a tile view: the administration of its tile.
+    void TileButtonAction(GUITile& guiTile);
 
     // ---- The debt flow
     void OnPlayerHasNegativeCash(Player& player);
@@ -206,8 +238,11 @@ public:
     void HighlightBoardToMove() override;
     void SetMovingSpeed() override;
     void MarkNextAuctionAsPlayers() override;
+    void CarryOutBid(std::function<void()> decision) override;
     void PlayerGoBankrupt(Player& player) override;
     void CheckPlayerMoneyForDebt(Player& player) override;
+    // The debt re-check of the player on turn, when the trade dialog closes.
+    void CheckPlayerMoneyAfterTrade();
 
     HostProtocol& GetProtocol() { return protocol; }
     // Whether the screen is at rest (what a step paced as Shown waits for).
@@ -253,20 +288,46 @@ private:
     void SubscribeRequests();
     void OnPlayerStartTurnBeforeMove(Game& game);
     void OnDoubleDice(Game& game);
-    void OpenAuctionBoard();
+    void OpenAuctionBoard(const std::shared_ptr<Auction>& auction, Player& firstBidder);
     void CountRent(Player& occupier, Player& owner, std::int32_t amount);
     void CountBankChange(Player& player, std::int32_t amount);
     void UpdateGUIFromTrade(const Trade& trade);
+    // A computer player's offer to a person opens the trade dialog on it.
+    void OnPlayerMakesOffer(const std::shared_ptr<Trade>& trade);
+    // The trade dialog offered by `offering`, from inside `caller`, which
+    // comes back when the dialog closes (the debt dialog while the debt stands).
+    void OpenTradeFrom(popups::PopUp& caller, Player& offering);
     // The owner marker and the buildings of the tile's view.
     void MarkOwner(const Tile& tile, const Player& owner);
 
+    // ---- Purchase (GameViewControllerPurchase.cpp)
+    // A person on an unowned property: the property card once he stands there.
+    void OfferProperty(const PlayerActions& actions, ObtainableTile& tile);
+    void OnTileBought(const ObtainableTile& tile);
+    // What a person pays on landing (0 on a mortgaged property), on the rent card.
+    void ShowPayment(Player& occupier, Player& owner, std::int32_t amount, const ObtainableTile& tile,
+                     std::function<void()> continuation);
+    void OnAuctionEnded(Player* winner, ObtainableTile& tile, std::int32_t bid);
+
     // ---- Cards (GameViewControllerCards.cpp)
     void OnPlayerGetCard();
+    void SubscribeRoulette();
+    // A person's roulette dialog; leaving it hands back once it is gone.
+    void OpenRoulette();
     // Carries the card out through the protocol and shows what it changed.
     void CarryOutCard(Player& drawer, Card& card, HostProtocol::CardAnswer answer);
 
     // ---- Operations (GameViewControllerOperations.cpp)
     void CheckDebt(Player& player);
+
+    // ---- Administration (GameViewControllerAdmin.cpp)
+    // The administration of the tile view, the camera turned to its group.
+    void Admin(const engine::Transform& focusTarget, GUITile& guiTile);
+    // The administration of the tile under the player's token.
+    void AdminAt(const Player& player);
+    // From inside `caller`, acting for `acting` (none: the player on turn);
+    // the caller comes back when the administration closes.
+    void AdminFrom(popups::PopUp& caller, Player* acting);
 
     // ---- Board and panel (GameViewControllerScreen.cpp)
     GUITile& TileViewOf(const Tile& tile) const;
@@ -292,6 +353,9 @@ private:
     bool auctionBoardOpen = false;
     double auctionBoardOpenedAt = 0;
     bool diceNoticesClosing = false;
+    // A person's roulette after a double bid waits for the protocol's next
+    // spin; its dialog holds nothing back until then.
+    bool rouletteAwaitsSpin = false;
     std::string failure;
 };
 

@@ -1,8 +1,11 @@
 // Drawn cards and the roulette: the notice, then the protocol carries the
 // card out; the screen shows what it changed (the walk of a move card, the
-// real cash change of every player for the others) and the roulette's spin.
+// real cash change of every player for the others) and the roulette: its
+// dialog for a person, a drawn stake and stop for a computer player.
 #include <map>
+#include <utility>
 
+#include "core/Actions/CardActions/RouletteResultAction.h"
 #include "core/Cards/Card.h"
 #include "core/Game.h"
 #include "core/Player.h"
@@ -13,6 +16,7 @@
 #include "engine/runtime/Runtime.h"
 #include "match/GameViewController.h"
 #include "popups/NotificationsPopUp.h"
+#include "popups/RoulettePopUp.h"
 
 namespace match {
 namespace {
@@ -80,21 +84,53 @@ void GameViewController::Fault(std::string message) {
     if (failure.empty()) failure = std::move(message);
 }
 
-// ---- The roulette: until its dialog exists, a stake and a stop are drawn.
+// ---- The roulette: a person's on its dialog, a computer player's drawn.
+
+void GameViewController::SubscribeRoulette() {
+    connections.Listen(Game::onRouletteResult, [this](Player& player, RouletteResult, std::int32_t amount) {
+        if (player.IsIA())
+            CountBankChange(player, amount);
+        else
+            roulettePopUp->OnRouletteResult([this, &player, amount] { CountBankChange(player, amount); });
+    });
+    connections.Listen(Game::onRouletteDoubleBid,
+                       [this](Player& player, RouletteResultAction&, std::int32_t, std::int32_t multiplier) {
+                           if (player.IsIA()) return;
+                           rouletteAwaitsSpin = true;
+                           roulettePopUp->RouletteForDoubleBid(multiplier);
+                       });
+}
 
 std::int32_t GameViewController::RouletteStake(Player&, std::int32_t lowest, std::int32_t highest) {
+    // A computer player's stake; a person's is set on the dialog and reported with the stop.
     if (highest <= lowest) return lowest;
     const std::int64_t span = static_cast<std::int64_t>(highest) - lowest;
     const int steps = static_cast<int>(std::min<std::int64_t>(span, 1000000));
     return lowest + static_cast<std::int32_t>(span * GetRuntime().GetRandom().Range(0, steps + 1) / steps);
 }
 
-void GameViewController::SpinRoulette(Player&) {
+void GameViewController::SpinRoulette(Player& player) {
+    if (!player.IsIA()) {
+        OpenRoulette();
+        return;
+    }
     ++timedShows;
     Invoke("SpinRoulette", kRouletteSpin, [this] {
         --timedShows;
         protocol.RouletteStopped(static_cast<RouletteResult>(GetRuntime().GetRandom().Range(0, kRouletteSectors)));
     });
+}
+
+void GameViewController::OpenRoulette() {
+    // A double bid's second spin: the dialog already offers it.
+    if (std::exchange(rouletteAwaitsSpin, false)) return;
+    roulettePopUp->Open(
+        GetGame(),
+        [this](RouletteResult sector, std::int32_t stake) { return protocol.RouletteStopped(sector, stake); },
+        [this] {
+            roulettePopUp->Close();
+            protocol.Later(Pace::Shown, [this] { GetGame().EndBeforeMove(); });
+        });
 }
 
 } // namespace match

@@ -10,6 +10,8 @@
 #include "core/Offer.h"
 #include "core/PersistenceHelper.h"
 #include "core/Player.h"
+#include "core/Tiles/BuildingTile.h"
+#include "core/Tiles/CompanyTile.h"
 #include "core/Tiles/ObtainableTile.h"
 #include "core/Tiles/Tile.h"
 #include "core/Trade.h"
@@ -18,11 +20,12 @@
 #include "match/GUIBoard.h"
 #include "match/GUIPlayer.h"
 #include "match/GUITile.h"
-#include "engine/runtime/Runtime.h"
 #include "match/GameViewController.h"
+#include "popups/AuctionPopUp.h"
 #include "popups/BankruptcyPopUp.h"
 #include "popups/EndGamePopUp.h"
 #include "popups/NotificationsPopUp.h"
+#include "popups/TradePopUp.h"
 
 namespace match {
 
@@ -32,6 +35,7 @@ void GameViewController::SuscribeToGameEvents() {
     SubscribeMoney();
     SubscribeDealings();
     SubscribeRequests();
+    SubscribeRoulette();
 }
 
 // ---- The turn's phases
@@ -78,34 +82,48 @@ void GameViewController::OnDoubleDice(Game& game) {
 // ---- Landings
 
 void GameViewController::SubscribeLandings() {
-    connections.Listen(Game::onEmptyObtainable, [this](Game& game, const PlayerActions&, ObtainableTile&) {
-        if (game.GetActualPlayer().IsIA()) return;
-        WaitForPlayersToMove([this] {
-            if (GUIPlayer* token = TokenOf(GetGame().GetActualPlayer())) cameraController->FocusOnPlayer(*token);
-        });
-    });
+    connections.Listen(Game::onEmptyObtainable,
+                       [this](Game& game, const PlayerActions& actions, ObtainableTile& tile) {
+                           if (!game.GetActualPlayer().IsIA()) OfferProperty(actions, tile);
+                       });
     connections.Listen(Game::onTileBought, [this](Game&, Player& player, ObtainableTile& tile, std::int32_t amount) {
         MarkOwner(tile, player);
+        OnTileBought(tile);
         AnimateMoney(player, -amount);
         TransferMoneyWhenBuy(player, kPurchasePoint);
         RefreshPlayerPanel();
     });
-    auto rent = [this](Player& occupier, Player& owner, std::int32_t amount, bool logged) {
-        WaitForPlayersToMove([this, &occupier, &owner, amount, logged] {
-            if (occupier.IsIA()) UnableButtons();
+    auto rent = [this](Player& occupier, Player& owner, std::int32_t amount, ObtainableTile& tile, bool logged) {
+        WaitForPlayersToMove([this, &occupier, &owner, amount, &tile, logged] {
+            if (!occupier.IsIA()) {
+                ShowPayment(occupier, owner, amount, tile, [&occupier, &owner, amount, logged] {
+                    if (logged)
+                        engine::Log::Info("Rent To Pay: " + std::to_string(amount) +
+                                          " Owner Cash: " + std::to_string(owner.GetCash()) +
+                                          " Occupier Cash: " + std::to_string(occupier.GetCash()));
+                });
+                return;
+            }
+            UnableButtons();
             CountRent(occupier, owner, amount);
             RefreshPlayerPanel();
-            if (logged && !occupier.IsIA())
-                engine::Log::Info("Rent To Pay: " + std::to_string(amount) +
-                                  " Owner Cash: " + std::to_string(owner.GetCash()) +
-                                  " Occupier Cash: " + std::to_string(occupier.GetCash()));
         });
     };
-    connections.Listen(Game::onPayRent, [rent](Player& occupier, Player& owner, std::int32_t amount, ObtainableTile&) {
-        rent(occupier, owner, amount, true);
-    });
+    connections.Listen(Game::onPayRent, [rent](Player& occupier, Player& owner, std::int32_t amount,
+                                               ObtainableTile& tile) { rent(occupier, owner, amount, tile, true); });
     connections.Listen(Game::onPayCompany, [rent](Player& occupier, Player& owner, std::int32_t amount,
-                                                  ObtainableTile&) { rent(occupier, owner, amount, false); });
+                                                  ObtainableTile& tile) { rent(occupier, owner, amount, tile, false); });
+    // A person on another player's mortgaged property sees that he pays nothing.
+    auto freeLanding = [this](ObtainableTile& tile) {
+        WaitForPlayersToMove([this, &tile] {
+            Player& occupier = GetGame().GetActualPlayer();
+            Player* owner = tile.GetOwner();
+            if (!occupier.IsIA() && owner != nullptr && owner != &occupier)
+                ShowPayment(occupier, *owner, 0, tile, {});
+        });
+    };
+    connections.Listen(Game::onNothingHappensBuildingTile, [freeLanding](BuildingTile& tile) { freeLanding(tile); });
+    connections.Listen(Game::onNothingHappensCompanyTile, [freeLanding](CompanyTile& tile) { freeLanding(tile); });
     connections.Listen(Game::onPaySalaryLanded, [this](Player& player, std::int32_t salary) {
         WaitForPlayersToMove([this, &player, salary] { CountBankChange(player, salary); });
     });
@@ -135,9 +153,6 @@ void GameViewController::SubscribeMoney() {
     connections.Listen(Game::onPlayerGainsMoney, [this](Player& player, std::int32_t amount) {
         if (engineMoves == 0) return;
         WaitForPlayersToMove([this, &player, amount] { CountBankChange(player, amount); });
-    });
-    connections.Listen(Game::onRouletteResult, [this](Player& player, RouletteResult, std::int32_t amount) {
-        CountBankChange(player, amount);
     });
     connections.Listen(Game::onPlayerMortgaged, [this](Player& player, ObtainableTile& tile, std::int32_t amount) {
         if (const Neighbor* group = tile.GetNeighbor())
@@ -172,30 +187,26 @@ void GameViewController::CountBankChange(Player& player, std::int32_t amount) {
 // ---- Auctions, trades, bankruptcy
 
 void GameViewController::SubscribeDealings() {
-    connections.Listen(Game::onAuctionStarted, [this](const std::shared_ptr<Auction>&, Player&) {
+    connections.Listen(Game::onAuctionStarted, [this](const std::shared_ptr<Auction>& auction, Player& first) {
         const bool chosen = std::exchange(isPlayerAuction, false);
         if (chosen)
-            OpenAuctionBoard();
+            OpenAuctionBoard(auction, first);
         else
-            notificationsPopUp->ShowMunicipalAuction([this] { OpenAuctionBoard(); });
+            notificationsPopUp->ShowMunicipalAuction([this, auction, &first] { OpenAuctionBoard(auction, first); });
     });
+    connections.Listen(Game::onAuctionPlayerTurnStarted, [this](Player& bidder) { auctionPopUp->UpdateGUI(bidder); });
+    connections.Listen(Game::onAuctionPlayerTurnEnded, [this](Player& bidder) { auctionPopUp->UpdateGUI(bidder); });
     connections.Listen(Game::onAuctionEnded, [this](Player* winner, ObtainableTile& tile, std::int32_t bid) {
-        auctionBoardOpen = false;
-        isPlayerAuction = false;
-        cameraController->ResetPosition();
-        if (winner == nullptr) return;
-        MarkOwner(tile, *winner);
-        notificationsPopUp->ShowAuctionWinner(*winner, tile, bid, [this, winner, bid] {
-            AnimateMoney(*winner, -bid);
-            TransferMoneyWhenBuy(*winner, kBankPoint);
-            RefreshPlayerPanel();
-        });
+        OnAuctionEnded(winner, tile, bid);
     });
     connections.Listen(Game::onPlayerGetsTilesFromBankrupt,
                        [this](const std::vector<ObtainableTile*>& tiles, Player& player) {
                            for (const ObtainableTile* tile : tiles) MarkOwner(*tile, player);
                        });
+    connections.Listen(Game::onPlayerMakesOffer,
+                       [this](const std::shared_ptr<Trade>& trade) { OnPlayerMakesOffer(trade); });
     connections.Listen(Game::onPlayerAcceptsOffer, [this](const std::shared_ptr<Trade>& trade) {
+        tradePopUp->Close();
         notificationsPopUp->ShowTradeResult(*trade, "Accepted", [this, trade] {
             const Offer& from = trade->GetFromPlayerOffer();
             const Offer& to = trade->GetToPlayerOffer();
@@ -208,6 +219,7 @@ void GameViewController::SubscribeDealings() {
         });
     });
     connections.Listen(Game::onPlayerRefusesOffer, [this](const std::shared_ptr<Trade>& trade) {
+        tradePopUp->Close();
         notificationsPopUp->ShowTradeResult(*trade, "Refused", {});
     });
     connections.Listen(Game::onPlayerBankrupt, [this](Player& player) {
@@ -216,11 +228,6 @@ void GameViewController::SubscribeDealings() {
             bankruptcyPopUp->ClosePopUp();
         });
     });
-}
-
-void GameViewController::OpenAuctionBoard() {
-    auctionBoardOpen = true;
-    auctionBoardOpenedAt = GetRuntime().GetTime().GetTime();
 }
 
 void GameViewController::UpdateGUIFromTrade(const Trade& trade) {

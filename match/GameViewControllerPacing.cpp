@@ -61,7 +61,7 @@ bool GameViewController::AnyTokenMoving() const {
 
 bool GameViewController::AtRest() const {
     return !AnyTokenMoving() && reactionsWaiting == 0 && !jailSequenceRunning && timedShows == 0 &&
-           !AnyManagedPopUpOpen();
+           (!AnyManagedPopUpOpen() || rouletteAwaitsSpin);
 }
 
 bool GameViewController::MayRun(const WaitingStep& waiting) const {

@@ -22,7 +22,6 @@ using dialog::Write;
 
 namespace {
 
-constexpr float kStartDelay = 0.2f;
 constexpr std::int32_t kFirstSuggestion = 30000;
 constexpr float kSuggestionRaise = 1.1f;
 constexpr engine::Color kClear{0, 0, 0, 0};
@@ -70,9 +69,6 @@ void AuctionPopUp::FillIn(Player& actualPlayer) {
     Tint(nameHolderImage, band);
     Tint(iconBorder, band);
     DrawMiniMap(actualPlayer);
-    Invoke("StartAuction", kStartDelay, [this] {
-        if (auction) auction->StartAuction();
-    });
 }
 
 void AuctionPopUp::DrawMiniMap(Player& actualPlayer) {
@@ -128,7 +124,7 @@ void AuctionPopUp::Bid() {
     if (!auction || !newOfferAmount) return;
     const std::optional<std::int32_t> amount = TypedAmount::Parse(newOfferAmount->GetText());
     if (!amount) engine::Log::Error("Bid refused: " + newOfferAmount->GetText().substr(0, 16));
-    if (!amount || *amount <= 0 || *amount <= auction->GetMinBid()) {
+    if (!amount || *amount <= 0 || *amount <= auction->GetMinBid() || *amount > auction->GetActualPlayer().GetCash()) {
         Show(makeBetterOffer, true);
         return;
     }
@@ -153,8 +149,7 @@ void AuctionPopUp::PlaceBid(std::int32_t amount) {
     ShowBidNotice(capped);
     Tint(bestBidHolder, dialog::ColorOf(bidder));
     Write(bestBid, Money(capped));
-    const std::shared_ptr<Auction> running = auction;
-    running->PlaceBid(bidder, capped);
+    gameViewController->CarryOutBid([running = auction, &bidder, capped] { running->PlaceBid(bidder, capped); });
 }
 
 void AuctionPopUp::ShowBidNotice(std::int32_t amount) {
@@ -213,8 +208,7 @@ void AuctionPopUp::Pass() {
             if (icon) icon->SetEnabled(false);
         if (topPlayerIcon[next]) topPlayerIcon[next]->SetEnabled(true);
     }
-    const std::shared_ptr<Auction> running = auction;
-    running->PassBid(running->GetActualPlayer());
+    gameViewController->CarryOutBid([running = auction] { running->PassBid(running->GetActualPlayer()); });
 }
 
 void AuctionPopUp::Forfeit() {
@@ -224,8 +218,7 @@ void AuctionPopUp::Forfeit() {
     if (slot >= 0 && static_cast<std::size_t>(slot) < playersTurnToggle.size() && playersTurnToggle[slot])
         playersTurnToggle[static_cast<std::size_t>(slot)]->SetIsOn(false);
     prevPlayerForfeit = true;
-    const std::shared_ptr<Auction> running = auction;
-    running->Forfeit(running->GetActualPlayer());
+    gameViewController->CarryOutBid([running = auction] { running->Forfeit(running->GetActualPlayer()); });
 }
 
 bool AuctionPopUp::Close() {

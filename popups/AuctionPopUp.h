@@ -56,7 +56,8 @@ public:
     engine::Ref<engine::Text> originalPrice, bestBid;
     MatchScreen* gameViewController = nullptr;
 
-    // Opens the board for the auction; `actualPlayer` bids first.
+    // Opens the board for the auction; `actualPlayer` bids first. The match
+    // screen opens the bidding once the board has shown.
     void SetPopUpData(std::shared_ptr<Auction> running, Player& actualPlayer);
     // Redraws the chips for the bidder on turn.
     void UpdateGUI(Player& actualPlayer);
@@ -72,6 +73,8 @@ public:
 
     // Bound to buttons.
     void OpenBidPanel();
+    // The typed bid: refused with the hint, bidding nothing, unless it is a
+    // whole number above the best bid and within the bidder's cash.
     void Bid();
     void CloseBidPanel();
     void CloseAuctionNotification();

@@ -22,14 +22,16 @@ protected:
         popups::PopUpManager::instance()->popUps = {popUp};
     }
 
-    // The auction of the street among both seats, redrawn on every turn as
-    // the match screen does.
+    // The auction of the street among both seats, opened once the board
+    // has shown and redrawn on every turn, as the match screen does.
     void StartAuction() {
         auction = std::make_shared<Auction>(match.game(), std::vector<Player*>{&match.player(0), &match.player(1)},
                                             street, match.player(0));
         turns = auction->onAuctionPlayerTurnStarted.Connect([this](Player& bidder) { popUp->UpdateGUI(bidder); });
         popUp->SetPopUpData(auction, match.player(0));
-        scene.host.RunGameSeconds(0.5);
+        scene.host.RunGameSeconds(0.2);
+        auction->StartAuction();
+        scene.host.RunGameSeconds(0.3);
     }
 
     // Opens the bid panel and types into the amount field, which starts
@@ -120,11 +122,16 @@ TEST_F(AuctionBoard, ABadTypedBidBidsNothingAndShowsTheHint) {
     }
 }
 
-TEST_F(AuctionBoard, ABidAboveTheCashIsPlacedAsTheWholeCash) {
+TEST_F(AuctionBoard, ABidAboveTheCashIsRefusedAndTheWholeCashIsPlaced) {
     StartAuction();
-    TypeBid("5000");
+    const std::int32_t cash = match.player(0).GetCash();
+    TypeBid(std::to_string(cash + 1));
     ASSERT_TRUE(probe.Click("BidPanel/Panel/Bid_M button"));
-    EXPECT_EQ(auction->GetBid(match.player(0)), match.player(0).GetCash());
+    EXPECT_EQ(auction->GetBid(match.player(0)), 0) << "more than his cash bids nothing";
+    EXPECT_TRUE(probe.IsShown("BidPanel/Panel/MakeBetterOffer"));
+    TypeBid(std::to_string(cash));
+    ASSERT_TRUE(probe.Click("BidPanel/Panel/Bid_M button"));
+    EXPECT_EQ(auction->GetBid(match.player(0)), cash);
 }
 
 TEST_F(AuctionBoard, APassBeforeAnyBidIsRefusedAndAWithdrawalClosesUpTheChips) {

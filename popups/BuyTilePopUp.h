@@ -1,6 +1,6 @@
 #pragma once
 // The card that congratulates a human player on a purchase: the tile's name
-// and price in its colour, a continue button that ends the move phase and an
+// and price in its colour, a continue button that closes it and an
 // administer button. Each button acts once per showing.
 
 #include "engine/runtime/Color.h"

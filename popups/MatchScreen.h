@@ -94,9 +94,9 @@ public:
     // The administration dialog for the tile under the token on turn; `caller` as above.
     virtual void Admin(PopUp& caller) = 0;
     // The administration dialog for the tile just bought by the player on
-    // turn, opened from the bought-tile card: the card's camera reset is
-    // dropped (the administration's close resets the camera instead) and
-    // nothing comes back after.
+    // turn, opened from the bought-tile card, which it closes at once: the
+    // card's camera reset is dropped (the administration's close resets the
+    // camera instead) and nothing comes back after.
     virtual void AdministerPurchase(PopUp& boughtCard) = 0;
     // The auctioned tile's property card, read-only; the auction board comes back after.
     virtual void OpenDataForAuction(PopUp& caller) = 0;
@@ -109,6 +109,10 @@ public:
     virtual void SetMovingSpeed() = 0;
     // The next auction was chosen by a player: it opens without the bank's notice.
     virtual void MarkNextAuctionAsPlayers() = 0;
+    // Carries out a bidder's decision on the running auction after those
+    // already under way, never nested inside one (a screen without a queue
+    // carries it out at once).
+    virtual void CarryOutBid(std::function<void()> decision) { decision(); }
     // The player declares bankruptcy.
     virtual void PlayerGoBankrupt(Player& player) = 0;
     // Closes the debt dialog once the player's cash is 0 or more.

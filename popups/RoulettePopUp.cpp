@@ -1,7 +1,6 @@
 #include "popups/RoulettePopUp.h"
 
 #include "app/AudioManager.h"
-#include "core/Actions/CardActions/RouletteResultAction.h"
 #include "core/Game.h"
 #include "core/PersistenceHelper.h"
 #include "engine/log/Log.h"
@@ -41,14 +40,13 @@ void RoulettePopUp::Start() {
         rouletteActions.emplace(k, RouletteSectors::kSectors[static_cast<std::size_t>(k)].result);
 }
 
-void RoulettePopUp::Open(Game& game, std::shared_ptr<RouletteResultAction> action, Action close, Action fill) {
+void RoulettePopUp::Open(Game& game, Settle settlement, Action close, Action fill) {
     const GameConfig& rules = game.GetGameConfig();
-    PopUp::Open([this, &rules, action = std::move(action), close = std::move(close), fill = std::move(fill)] {
+    PopUp::Open([this, &rules, settlement = std::move(settlement), close = std::move(close), fill = std::move(fill)] {
         GetObject().SetActive(true);
         SetInteractable(continueButton, false);
         closePopUpAction = close;
-        heldAction = action;
-        rouletteAction = heldAction.get();
+        settle = settlement;
         lowestStake = std::max(minAmountToGamble, rules.GetRouletteMinBid());
         highestStake = std::min(maxAmountToGamble, rules.GetRouletteMaxBid());
         ShowStakePanel();
@@ -143,7 +141,7 @@ void RoulettePopUp::DoActionFromAngle(float degrees) {
     engine::Log::Info("Roulette stake " + std::to_string(amountToOffer));
     spinState = SpinState::Settled;
     // A double bid calls back into RouletteForDoubleBid before this returns.
-    const bool applied = rouletteAction != nullptr && rouletteAction->DoAction(result, amountToOffer);
+    const bool applied = settle && settle(result, amountToOffer);
     if (!applied) ShowStakePanel();
 }
 
@@ -158,14 +156,12 @@ void RoulettePopUp::OnRouletteResult(Action continuation) {
     });
 }
 
-void RoulettePopUp::RouletteForDoubleBid(RouletteResultAction& action, std::int32_t multiplier) {
+void RoulettePopUp::RouletteForDoubleBid(std::int32_t multiplier) {
     spinning = false;
     Write(offerAmountResult, static_cast<std::int32_t>(std::clamp<std::int64_t>(
                                  static_cast<std::int64_t>(multiplier) * amountToOffer,
                                  std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())));
     if (rigidBody) rigidBody->SetAngularDamping(defaultAngularDrag);
-    if (&action != rouletteAction) heldAction.reset();
-    rouletteAction = &action;
     spinState = SpinState::Ready;
     EnableSpin(true);
     SetInteractable(continueButton, false);

@@ -1,8 +1,8 @@
 #pragma once
 // The roulette gamble: the player sets a stake on a stepper within the
 // dialog's and the rules' bounds, spins a wheel on the 2D physics engine, and
-// the sector under the pointer when it stops is settled through the rules
-// engine's pending bet. A double-bid sector offers a second spin; a settled
+// the sector under the pointer when it stops is settled at that stake through
+// the settlement it was opened with. A double-bid sector offers a second spin; a settled
 // bet arms the continue button. Each spin is settled at most once, and a
 // refused stake brings the stake panel back. While a computer player is on
 // turn the dialog presses its own leave button.
@@ -15,13 +15,13 @@
 #include "popups/PopUp.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 
 #include "core/RouletteResult.h"
 
 class Game;
-class RouletteResultAction;
 
 namespace popups {
 
@@ -50,14 +50,17 @@ public:
     // Seconds a computer player's dialog shows before it leaves.
     float computerLeaveDelay = 1;
 
+    // Settles the sector stopped on at the stake; false when the bet refused the stake.
+    using Settle = std::function<bool(RouletteResult sector, std::int32_t stake)>;
+
     // `game` gives the rules' stake bounds; `closePopUpAction` runs when the
     // player leaves without betting.
     using PopUp::Open;
-    void Open(Game& game, std::shared_ptr<RouletteResultAction> action, Action closePopUpAction, Action fill = {});
+    void Open(Game& game, Settle settle, Action closePopUpAction, Action fill = {});
     // Arms continue with the match screen's continuation after a settled bet.
     void OnRouletteResult(Action continuation);
-    // A second spin after the double-bid sector.
-    void RouletteForDoubleBid(RouletteResultAction& action, std::int32_t multiplier);
+    // A second spin after the double-bid sector, the stake now `multiplier` times.
+    void RouletteForDoubleBid(std::int32_t multiplier);
 
     // Bound to buttons.
     void PlusMoney();
@@ -92,8 +95,7 @@ private:
     std::int32_t lowestStake = 0, highestStake = 0;
     Action closePopUpAction;
     std::map<int, RouletteResult> rouletteActions;
-    std::shared_ptr<RouletteResultAction> heldAction;
-    RouletteResultAction* rouletteAction = nullptr;
+    Settle settle;
     engine::RoutineHandle settling, leaving;
 };
 

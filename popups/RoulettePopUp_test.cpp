@@ -34,6 +34,11 @@ MatchOptions WithStakes(Bounds rules) {
     return options;
 }
 
+// Settles straight through the bet, as a host without a protocol would.
+RoulettePopUp::Settle Settling(std::shared_ptr<RouletteResultAction> bet) {
+    return [bet](RouletteResult sector, std::int32_t stake) { return bet->DoAction(sector, stake); };
+}
+
 class ComputerOnTurn : public popups::testing::FakeMatchScreen {
 public:
     using FakeMatchScreen::FakeMatchScreen;
@@ -54,7 +59,7 @@ protected:
 
     void Open() {
         bet = std::make_shared<RouletteResultAction>(match.game(), match.player(0));
-        popUp->Open(match.game(), bet, [this] { ++leaves; });
+        popUp->Open(match.game(), Settling(bet), [this] { ++leaves; });
         test.scene.host.RunGameSeconds(0.5);
     }
 
@@ -102,9 +107,9 @@ protected:
         });
     base::Event<Player&, RouletteResultAction&, std::int32_t, std::int32_t>::Connection doubled =
         Game::onRouletteDoubleBid.Connect(
-            [this](Player&, RouletteResultAction& action, std::int32_t, std::int32_t times) {
+            [this](Player&, RouletteResultAction&, std::int32_t, std::int32_t times) {
                 ++doubles;
-                popUp->RouletteForDoubleBid(action, times);
+                popUp->RouletteForDoubleBid(times);
             });
 };
 
@@ -132,7 +137,7 @@ TEST(RouletteStakeBounds, TheStepperStaysWithinTheDialogsAndTheRulesBounds) {
         popups::testing::FakeMatchScreen screen(match.game());
         RoulettePopUp& popUp = popups::RoulettePopUpBuilder::Build(*test.scene.canvas, test.parts, screen);
         popups::PopUpManager::instance()->popUps = {&popUp};
-        popUp.Open(match.game(), std::make_shared<RouletteResultAction>(match.game(), match.player(0)), {});
+        popUp.Open(match.game(), Settling(std::make_shared<RouletteResultAction>(match.game(), match.player(0))), {});
         test.scene.host.RunGameSeconds(0.5);
         const std::string at = std::to_string(c.rules.min) + ".." + std::to_string(c.rules.max);
         EXPECT_EQ(popUp.GetAmountToOffer(), c.lowest) << at;
@@ -154,7 +159,8 @@ TEST(RouletteStakeBounds, RulesThatAllowNoStakeOfTheDialogLeaveOnlyTheWayOut) {
     RoulettePopUp& popUp = popups::RoulettePopUpBuilder::Build(*test.scene.canvas, test.parts, screen);
     popups::PopUpManager::instance()->popUps = {&popUp};
     int leaves = 0;
-    popUp.Open(match.game(), std::make_shared<RouletteResultAction>(match.game(), match.player(0)), [&] { ++leaves; });
+    popUp.Open(match.game(), Settling(std::make_shared<RouletteResultAction>(match.game(), match.player(0))),
+               [&] { ++leaves; });
     test.scene.host.RunGameSeconds(0.5);
     EXPECT_FALSE(test.probe.IsInteractable("OfferPanel/Panel/Bid_M button"));
     EXPECT_FALSE(test.probe.IsInteractable("OfferPanel/Panel/Plus_M button"));

@@ -139,7 +139,6 @@ void TileDataPopUp::InvestInTile() {
     CloseInvestPopUp();
     gameViewController->AbleAllButtons();
     CloseCard();
-    Match().EndBeforeMove();
 }
 
 // ---- Filling the card
@@ -241,15 +240,9 @@ void TileDataPopUp::ShowTileDetails() {
 void TileDataPopUp::OnTileBought(const Tile& tile) {
     if (gameViewController->ActualPlayerIsIA() || !buyTilePopUp) return;
     BuyTilePopUp& bought = *buyTilePopUp;
-    bought.SetContinueButtonBehaviour([this, &bought] {
-        Match().EndBeforeMove();
-        bought.CloseCard();
-    });
-    bought.SetAdminButtonBehaviour([this, &bought] {
-        Match().EndBeforeMove();
-        gameViewController->AdministerPurchase(bought);
-        bought.CloseCard();
-    });
+    // The match screen hands the move phase back once the cards are gone.
+    bought.SetContinueButtonBehaviour([&bought] { bought.CloseCard(); });
+    bought.SetAdminButtonBehaviour([this, &bought] { gameViewController->AdministerPurchase(bought); });
     const engine::Color color = gameViewController->BandColorOf(tile);
     if (!GetObject().IsActiveSelf()) {
         bought.OpenFor(tile, color);

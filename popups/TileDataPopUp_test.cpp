@@ -42,9 +42,12 @@ protected:
     popups::TileDataPopUp* tileData = nullptr;
     popups::BuyTilePopUp* bought = nullptr;
     decltype(Game::onTileBought)::Connection bought_;
+    int handBacks = 0;
+    decltype(Game::onStartTurnAfterMove)::Connection handedBack_ =
+        Game::onStartTurnAfterMove.Connect([this](Game&) { ++handBacks; });
 };
 
-TEST_F(PropertyCard, BuyingHandsOverToTheBoughtCardOnceAndContinueEndsTheMovePhase) {
+TEST_F(PropertyCard, BuyingHandsOverToTheBoughtCardOnceAndContinueOnlyClosesIt) {
     Land();
     ASSERT_TRUE(probe.IsShown("TileDataPopUp/Card body"));
     EXPECT_EQ(probe.TextOf("Card body/Card/Name"), "streetA1");
@@ -63,10 +66,10 @@ TEST_F(PropertyCard, BuyingHandsOverToTheBoughtCardOnceAndContinueEndsTheMovePha
     ASSERT_TRUE(probe.Click("BuyTilePopUp card/Continue_M button"));
     scene.host.RunGameSeconds(1);
     EXPECT_FALSE(probe.IsShown("BuyTilePopUp")) << "shown once";
-    EXPECT_EQ(match.game().GetGameState(), GameState::StartTurnAfterMove);
+    EXPECT_EQ(handBacks, 0) << "the match screen hands back, not the card";
 }
 
-TEST_F(PropertyCard, InvestingChargesOnlyOnConfirmAndThenEndsTheMovePhase) {
+TEST_F(PropertyCard, InvestingChargesOnlyOnConfirmAndThenClosesTheCard) {
     Land();
     const std::int32_t cash = match.player(0).GetCash();
     ASSERT_TRUE(probe.Click("Offer/Invest_M button"));
@@ -80,7 +83,7 @@ TEST_F(PropertyCard, InvestingChargesOnlyOnConfirmAndThenEndsTheMovePhase) {
     ASSERT_TRUE(probe.Click("Invest/Yes_M button"));
     EXPECT_EQ(match.player(0).GetCash(), cash - street.GetInvestmentPrice());
     EXPECT_FALSE(street.CanInvest());
-    EXPECT_EQ(match.game().GetGameState(), GameState::StartTurnAfterMove);
+    EXPECT_EQ(handBacks, 0) << "the match screen hands back, not the card";
     scene.host.RunGameSeconds(0.5);
     EXPECT_FALSE(probe.IsShown("TileDataPopUp"));
 }
@@ -95,12 +98,12 @@ TEST_F(PropertyCard, AuctionStartsThePlayersAuctionAndClosesTheCard) {
     EXPECT_FALSE(probe.IsShown("TileDataPopUp"));
 }
 
-TEST_F(PropertyCard, AdministerEndsTheMovePhaseBeforeOpeningTheAdministration) {
+TEST_F(PropertyCard, AdministerHandsTheCardToTheMatchScreensAdministration) {
     Land();
     ASSERT_TRUE(probe.Click("Offer/Buy_M button"));
     scene.host.RunGameSeconds(1);
     ASSERT_TRUE(probe.Click("BuyTilePopUp card/Administer_M button"));
-    EXPECT_EQ(match.game().GetGameState(), GameState::StartTurnAfterMove);
+    EXPECT_EQ(handBacks, 0) << "the match screen hands back, not the card";
     EXPECT_EQ(screen.purchasesAdministered, 1);
     EXPECT_FALSE(probe.IsInteractable("BuyTilePopUp card/Continue_M button")) << "both buttons disarmed";
 }

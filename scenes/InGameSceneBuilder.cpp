@@ -3,6 +3,7 @@
 #include "app/LocalizationManager.h"
 #include "app/Palette.h"
 #include "app/ShippedDocuments.h"
+#include "core/Tiles/Tile.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/AnimationClip.h"
 #include "engine/ui/Animator.h"
@@ -12,14 +13,23 @@
 #include "match/EffectManager.h"
 #include "match/GUIBoardBuilder.h"
 #include "match/GUIPlayerBuilder.h"
+#include "match/GUITile.h"
 #include "match/GameViewController.h"
 #include "match/ImageStorage.h"
 #include "match/ImageStorageBuilder.h"
 #include "match/InGamePlayerGUIBuilder.h"
 #include "online/AnalyticsManager.h"
+#include "popups/AdminPopUpBuilder.h"
+#include "popups/AuctionPopUpBuilder.h"
 #include "popups/DialogParts.h"
 #include "popups/MatchEndPopUpsBuilder.h"
 #include "popups/NotificationsPopUpBuilder.h"
+#include "popups/OptionsPopUpBuilder.h"
+#include "popups/PlayersDataPopUpBuilder.h"
+#include "popups/PayPopUpBuilder.h"
+#include "popups/RoulettePopUpBuilder.h"
+#include "popups/TileDataPopUpBuilder.h"
+#include "popups/TradePopUpBuilder.h"
 #include "popups/PopUpManager.h"
 #include "scenes/ScenePieces.h"
 #include "scenes/ServiceObjects.h"
@@ -64,6 +74,28 @@ engine::Animator& JailBars(ScenePieces& pieces, engine::SceneObject& canvas) {
     return animator;
 }
 
+// The options over the dark background; the tokens follow the settings they store.
+void MatchOptions(engine::SceneObject& canvas, popups::DialogParts& parts, match::GameViewController& controller) {
+    popups::OptionsPopUp& options = popups::OptionsPopUpBuilder::Build(canvas, parts);
+    options.matchEvent = [](int type) {
+        if (online::AnalyticsManager* analytics = online::AnalyticsManager::instance()) analytics->MatchEvent(type);
+    };
+    options.OnSavingChanges.Subscribe(&controller, [&controller] { controller.OnSavingChanges(); });
+    controller.optionsPopUp = &options;
+}
+
+popups::PlayersDataPopUp& PlayersSheet(engine::SceneObject& canvas, popups::DialogParts& parts,
+                                       match::GameViewController& controller, popups::TileDataPopUp& card) {
+    popups::PlayersDataPopUp& sheet = popups::PlayersDataPopUpBuilder::Build(canvas, parts, controller);
+    sheet.tileDataPopUp = &card;
+    sheet.shortCodeOf = [](const Tile& tile) {
+        const auto found = match::GUITile::shortIdDictionary.find(tile.GetId());
+        return found == match::GUITile::shortIdDictionary.end() ? std::string() : found->second;
+    };
+    controller.playersDataPopUp = &sheet;
+    return sheet;
+}
+
 } // namespace
 
 void InGameSceneBuilder::Build(engine::Scene& scene, const GameSceneContext& context) {
@@ -94,11 +126,24 @@ void InGameSceneBuilder::Build(engine::Scene& scene, const GameSceneContext& con
             analytics->MatchEvent(kMatchEnd);
     };
 
+    popups::AdminPopUp& admin = popups::AdminPopUpBuilder::Build(canvas, parts, controller);
+
+    const popups::PropertyCards property = popups::TileDataPopUpBuilder::Build(canvas, parts, controller);
+    popups::PayPopUp& pay = popups::PayPopUpBuilder::Build(canvas, parts, controller);
+    popups::AuctionPopUp& auction = popups::AuctionPopUpBuilder::Build(canvas, parts, controller);
+    popups::RoulettePopUp& roulette = popups::RoulettePopUpBuilder::Build(canvas, parts, controller);
+    popups::TradePopUp& trade = popups::TradePopUpBuilder::Build(canvas, parts, controller);
+    admin.tileDataPopUp = &property.tileData;
+    popups::PlayersDataPopUp& sheet = PlayersSheet(canvas, parts, controller, property.tileData);
+    admin.sentLastOnDetails = {&ends.debt, &auction};
+
     popups::PopUpManager& manager = runtime.CreateObject("PopUpManager").AddComponent<popups::PopUpManager>();
-    manager.popUps = {&ends.debt, &ends.bankruptcy, &ends.endGame};
+    manager.popUps = {&ends.debt, &ends.bankruptcy, &ends.endGame, &admin, &property.tileData, &property.bought,
+                      &pay,       &auction,         &roulette,        &trade,       &sheet};
     manager.notificationPopUp = &notices;
 
     controller.darkBackground = &pieces.Backdrop("DarkBackground", canvas, app::palette::kBackdrop);
+    MatchOptions(canvas, parts, controller);
     controller.guiBoard = world.board;
     controller.cameraController = world.camera;
     controller.tokenLayer = world.tokens;
@@ -108,6 +153,13 @@ void InGameSceneBuilder::Build(engine::Scene& scene, const GameSceneContext& con
     controller.debtPopUp = &ends.debt;
     controller.bankruptcyPopUp = &ends.bankruptcy;
     controller.endGamePopUp = &ends.endGame;
+    controller.adminPopUp = &admin;
+    controller.tileDataPopUp = &property.tileData;
+    controller.buyTilePopUp = &property.bought;
+    controller.payPopUp = &pay;
+    controller.auctionPopUp = &auction;
+    controller.roulettePopUp = &roulette;
+    controller.tradePopUp = &trade;
     controller.jailObj = &jailBars;
     controller.playerPrefab = match::GUIPlayerBuilder::Prefab();
     for (const char* picture : kTokenPictures)

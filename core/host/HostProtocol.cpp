@@ -105,12 +105,19 @@ void HostProtocol::SpinRoulette(std::shared_ptr<RouletteResultAction> action, st
 }
 
 void HostProtocol::RouletteStopped(RouletteResult sector) {
-    if (!spinPending) return;
+    if (!spinPending || RouletteStopped(sector, rouletteStake)) return;
     spinPending = false;
-    if (!roulette->DoAction(sector, rouletteStake)) {
-        frontEnd.Fault("the roulette refused a stake within its bounds");
-        game->EndBeforeMove();
-    }
+    frontEnd.Fault("the roulette refused a stake within its bounds");
+    game->EndBeforeMove();
+}
+
+bool HostProtocol::RouletteStopped(RouletteResult sector, std::int32_t stake) {
+    if (!spinPending) return false;
+    // A double bid asks for the next spin from inside the settlement.
+    spinPending = false;
+    if (roulette->DoAction(sector, stake)) return true;
+    spinPending = true;
+    return false;
 }
 
 void HostProtocol::SubscribeTurns() {

@@ -71,6 +71,10 @@ public:
     void CarryOutCard(Player& drawer, Card& card, CardAnswer answer);
     // The roulette has stopped on `sector`: settles the bet being spun.
     void RouletteStopped(RouletteResult sector);
+    // The same at the stake the player set while the spin was shown; false
+    // when no spin was asked for or the bet refused the stake, which then
+    // stays to be spun again.
+    bool RouletteStopped(RouletteResult sector, std::int32_t stake);
     // Carries out a bidder's decision for the running auction without
     // nesting: decisions made while one is carried out wait in line.
     void Bid(std::function<void(Auction&)> decision);
