@@ -92,6 +92,8 @@ private:
     bool started_ = false;
     bool startQueued_ = false;
     bool destroyed_ = false;      // being or been torn down: no more enables
+    bool ownUpdate_ = true;       // has its own Update (else the frame loop skips it)
+    bool ownFixedUpdate_ = true;  // has its own FixedUpdate
     std::size_t registryIndex_ = 0; // slot in the runtime's frame list
 };
 

@@ -341,13 +341,14 @@ void Runtime::RunFixedStep() {
     Raise(FramePhase::FixedSystems);
     Raise(FramePhase::FixedContacts);
     ForEachLiveComponent([](Component& component) {
-        if (component.started_ && component.IsActiveAndEnabled()) component.FixedUpdate();
+        if (component.ownFixedUpdate_ && component.started_ && component.IsActiveAndEnabled())
+            component.FixedUpdate();
     });
 }
 
 void Runtime::RunUpdates() {
     ForEachLiveComponent([](Component& component) {
-        if (component.started_ && component.IsActiveAndEnabled()) component.Update();
+        if (component.ownUpdate_ && component.started_ && component.IsActiveAndEnabled()) component.Update();
     });
 }
 

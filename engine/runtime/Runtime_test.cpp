@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -410,6 +411,46 @@ TEST(Runtime, ACopyThatRemovesItselfWhileWakingIsGoneBeforeItsFirstFrame) {
     Frame(runtime);
     EXPECT_EQ(calls, Calls{"first:Start"});
     EXPECT_TRUE(runtime.GetActiveScene().GetRootObjects().empty());
+}
+
+// The frame loop skips the types without their own per-step hooks; these
+// have theirs in every way a type can: declared public or private, or
+// inherited from a base between them and Component.
+class CountsSteps : public Component {
+public:
+    int steps = 0;
+    int frames = 0;
+    void FixedUpdate() override { ++steps; }
+    void Update() override { ++frames; }
+};
+class HidesItsSteps : public Component {
+public:
+    int steps = 0;
+    int frames = 0;
+
+private:
+    void FixedUpdate() override { ++steps; }
+    void Update() override { ++frames; }
+};
+class InheritsSteps : public CountsSteps {};
+class InheritsHiddenSteps : public HidesItsSteps {};
+
+TEST(Runtime, EveryOwnUpdateAndFixedUpdateRunsHoweverItIsDeclared) {
+    Runtime runtime({.rendering = false});
+    runtime.AddScene("Menu", [](Scene&) {});
+    runtime.Start();
+    SceneObject& object = runtime.CreateObject("o");
+    CountsSteps& own = object.AddComponent<CountsSteps>();
+    HidesItsSteps& hidden = object.AddComponent<HidesItsSteps>();
+    InheritsSteps& inherited = object.AddComponent<InheritsSteps>();
+    InheritsHiddenSteps& inheritedHidden = object.AddComponent<InheritsHiddenSteps>();
+    for (int i = 0; i < 3; ++i) Frame(runtime);
+    for (auto [frames, steps] : {std::pair{own.frames, own.steps}, std::pair{hidden.frames, hidden.steps},
+                                 std::pair{inherited.frames, inherited.steps},
+                                 std::pair{inheritedHidden.frames, inheritedHidden.steps}}) {
+        EXPECT_EQ(frames, 3);
+        EXPECT_EQ(steps, 3);
+    }
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "engine/runtime/Scene.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <utility>
 #include <stdexcept>
 
@@ -129,27 +128,13 @@ void SceneObject::MarkPersistent() {
     persistent.Adopt(top.scene_->Release(top));
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> component, std::type_index type) {
+void SceneObject::Attach(std::unique_ptr<Component> component, std::size_t kind, OwnHooks hooks) {
     component->object_ = this;
+    component->ownUpdate_ = hooks.update;
+    component->ownFixedUpdate_ = hooks.fixedUpdate;
     Component& attached = *component;
-    components_.push_back(Entry{std::move(component), type});
+    components_.push_back(Entry{std::move(component), kind});
     runtime_.ComponentAdded(attached);
-}
-
-bool SceneObject::IsA(const Entry& entry, std::type_index wanted, bool (*test)(Component*)) {
-    // Keyed by the component's own type: the answer is the same for every
-    // component of that type.
-    using Key = std::pair<std::type_index, std::type_index>;
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const {
-            return key.first.hash_code() * 31u ^ key.second.hash_code();
-        }
-    };
-    thread_local std::unordered_map<Key, bool, KeyHash> known;
-    const Key key{entry.type, wanted};
-    auto it = known.find(key);
-    if (it == known.end()) it = known.emplace(key, test(entry.component.get())).first;
-    return it->second;
 }
 
 } // namespace engine

@@ -5,13 +5,13 @@
 // by their parent or, at the top, by their scene.
 
 #include "engine/runtime/Component.h"
+#include "engine/runtime/ComponentKind.h"
 #include "engine/runtime/Trackable.h"
 #include "engine/runtime/Transform.h"
 
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <typeinfo>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -57,7 +57,7 @@ public:
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
-        Attach(std::move(component), typeid(T));
+        Attach(std::move(component), ComponentKind::Of<T>(), Overrides<T>());
         return added;
     }
 
@@ -71,9 +71,15 @@ public:
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
-        for (const Entry& entry : components_)
-            if (Matches<T>(entry)) found.push_back(static_cast<T*>(entry.component.get()));
+        VisitComponents<T>([&](T& component) { found.push_back(&component); });
         return found;
+    }
+    // Calls visit on each attached T in order, without making a list; the
+    // visit must not add or remove components of this object.
+    template <typename T, typename Visit>
+    void VisitComponents(Visit&& visit) const {
+        for (const Entry& entry : components_)
+            if (Matches<T>(entry)) visit(*static_cast<T*>(entry.component.get()));
     }
     // Searches this object, then its descendants depth first; inactive ones
     // only when asked.
@@ -101,21 +107,31 @@ private:
 
     struct Entry {
         std::unique_ptr<Component> component;
-        std::type_index type;
+        std::size_t kind;
+    };
+    // Which per-step hooks a type has its own version of; the frame loop
+    // skips the others. A hook it cannot see (a hidden override) counts as its own.
+    struct OwnHooks {
+        bool update;
+        bool fixedUpdate;
     };
 
     SceneObject(Runtime& runtime, std::string name);
 
     template <typename T>
     static bool Matches(const Entry& entry) {
-        if (entry.type == typeid(T)) return true;
-        return IsA(entry, typeid(T), [](Component* c) { return dynamic_cast<T*>(c) != nullptr; });
+        return ComponentKind::IsA<T>(entry.kind, entry.component.get());
     }
-    // Whether the entry's component is a `wanted`, decided once per pair of
-    // types by the test and remembered.
-    static bool IsA(const Entry& entry, std::type_index wanted, bool (*test)(Component*));
+    template <typename T>
+    static constexpr OwnHooks Overrides() {
+        using Hook = void (Component::*)();
+        bool update = true, fixedUpdate = true;
+        if constexpr (requires { &T::Update; }) update = !std::is_same_v<decltype(&T::Update), Hook>;
+        if constexpr (requires { &T::FixedUpdate; }) fixedUpdate = !std::is_same_v<decltype(&T::FixedUpdate), Hook>;
+        return {update, fixedUpdate};
+    }
 
-    void Attach(std::unique_ptr<Component> component, std::type_index type);
+    void Attach(std::unique_ptr<Component> component, std::size_t kind, OwnHooks hooks);
     // The list that owns this object: its parent's children or its scene's
     // top-level objects.
     std::vector<std::unique_ptr<SceneObject>>& Siblings() const;
