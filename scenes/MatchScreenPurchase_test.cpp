@@ -145,6 +145,7 @@ TEST(MatchScreenPurchase, TheRentCardChargesWhatTheLandingCostsWithOrWithoutTheH
         ASSERT_TRUE(turn.Throw());
         ASSERT_TRUE(turn.Shown("PayPopUp"));
         popups::PayPopUp& card = *turn.Screen().payPopUp;
+        EXPECT_FALSE(turn.Screen().playerGUI->rightButton->IsInteractable()) << "no second roll under the card";
         EXPECT_EQ(card.useCardButton->IsActiveAndEnabled(), c.halfPayment && !c.mortgaged);
         if (c.halfPayment && !c.mortgaged) Shoot(*turn.screen, "MatchScreen-RentCard");
         const std::int32_t owners = turn.Computer().GetCash();
