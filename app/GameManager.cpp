@@ -52,9 +52,17 @@ void GameManager::Start() { engine::ScreenSleep::Prevent(); }
 void GameManager::CheckFirstTimePlayerPref() {
     if (!Prefs().HasKey(BGM_VOLUME_KEY)) SetBGMVolumeValue(1);
     if (!Prefs().HasKey(SFX_VOLUME_KEY)) SetSFXVolumeValue(1);
-    if (!Prefs().HasKey(PLAYER_NAME_KEY))
-        SetPlayerName(localize_ ? localize_(PLAYER_NAME_KEY) : std::string(PLAYER_NAME_KEY));
+    CheckFirstTimePlayerName();
     if (!Prefs().HasKey(PLAYER_TRANSLATE_KEY)) SetPlayersTranslateSpeed(PLAYER_TRANSLATE_FAST_SPEED);
+}
+
+void GameManager::CheckFirstTimePlayerName() {
+    if (localize_ && !Prefs().HasKey(PLAYER_NAME_KEY)) SetPlayerName(localize_(PLAYER_NAME_KEY));
+}
+
+void GameManager::SetLocalizer(Localizer localize) {
+    localize_ = std::move(localize);
+    CheckFirstTimePlayerName();
 }
 
 void GameManager::SetGame(nlohmann::ordered_json savesGame) {

@@ -45,7 +45,8 @@ public:
     // The text of a localization key in the current language.
     using Localizer = std::function<std::string(std::string_view key)>;
 
-    // Without a localizer the first-run player name is the key itself.
+    // Without a localizer the first-run player name waits for SetLocalizer
+    // (the application object wakes before the language tables are loaded).
     explicit GameManager(Localizer localize = {});
     ~GameManager() override;
 
@@ -76,6 +77,9 @@ public:
     void SetSFXVolumeValue(int value);
     int GetBGMVolumeValue() const;
     int GetSFXVolumeValue() const;
+    // The localizer of the current language; the first-run player name, when
+    // still absent, is written with it.
+    void SetLocalizer(Localizer localize);
     void SetPlayerName(std::string_view name);
     std::string GetPlayerName() const;
     void SetPlayersTranslateSpeed(float speed);
@@ -93,6 +97,7 @@ public:
 
 private:
     void CheckFirstTimePlayerPref();
+    void CheckFirstTimePlayerName();
     void UseMatch(std::unique_ptr<Game> match, bool restored);
 
     Localizer localize_;

@@ -82,7 +82,8 @@ TEST_F(GameManagerTest, StoredSettingsAreNeverRewrittenWhateverTheirValue) {
         UsePreferences(values);
         engine::Runtime runtime({.clock = &clock_, .rendering = false});
         runtime.AddScene("Splash", [](engine::Scene& scene) {
-            scene.CreateObject("GameManager").AddComponent<GameManager>();
+            scene.CreateObject("GameManager").AddComponent<GameManager>(
+                [](std::string_view) { return std::string("Jugador"); });
         });
         runtime.Start();
         for (const auto& [key, value] : values) {
@@ -93,13 +94,18 @@ TEST_F(GameManagerTest, StoredSettingsAreNeverRewrittenWhateverTheirValue) {
     }
 }
 
-TEST_F(GameManagerTest, WithoutALocalizerTheFirstPlayerNameIsTheKey) {
+TEST_F(GameManagerTest, WithoutALocalizerTheFirstPlayerNameWaitsForOneAndIsWrittenOnce) {
     engine::Runtime runtime({.clock = &clock_, .rendering = false});
     runtime.AddScene("Splash", [](engine::Scene& scene) {
         scene.CreateObject("GameManager").AddComponent<GameManager>();
     });
     runtime.Start();
-    EXPECT_EQ(prefs_->GetString("PlayerName"), "PlayerName");
+    EXPECT_FALSE(prefs_->HasKey("PlayerName")) << "not the key itself";
+    GameManager& manager = *GameManager::instance();
+    manager.SetLocalizer([](std::string_view) { return std::string("Jogador"); });
+    EXPECT_EQ(prefs_->GetString("PlayerName"), "Jogador");
+    manager.SetLocalizer([](std::string_view) { return std::string("Player"); });
+    EXPECT_EQ(prefs_->GetString("PlayerName"), "Jogador") << "a stored name is never rewritten";
 }
 
 TEST_F(GameManagerTest, EveryWakeSetsTheTimeScaleBackTo15) {

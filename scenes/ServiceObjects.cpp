@@ -31,17 +31,26 @@ engine::SceneObject& ServiceObjects::Build(engine::Runtime& runtime, const GameS
         return runtime.CreateObject(name, &services);
     };
 
-    service("LocalizationManager")
+    app::LocalizationManager& localization = service("LocalizationManager")
         .AddComponent<app::LocalizationManager>(app::LocalizationManagerOptions{
             .gameLanguage = context.language,
             .localizationSettings = {app::BuiltInLanguageTables::Load(context.resources)},
             .remote = &remoteLanguageTables,
             .environment = context.environment});
-    if (!GameManager::instance())
-        service("GameManager").AddComponent<GameManager>([](std::string_view key) {
-            app::LocalizationManager* localization = app::LocalizationManager::Instance();
-            return localization ? localization->GetLocalizedValue(key) : std::string(key);
+    // The application object may have woken before the language was known:
+    // its first-run player name waits for the language table.
+    GameManager* manager = GameManager::instance();
+    if (!manager) manager = &service("GameManager").AddComponent<GameManager>();
+    auto giveLocalizer = [manager] {
+        manager->SetLocalizer([](std::string_view key) {
+            app::LocalizationManager* current = app::LocalizationManager::Instance();
+            return current ? current->GetLocalizedValue(key) : std::string(key);
         });
+    };
+    if (localization.isReady())
+        giveLocalizer();
+    else
+        localization.onLanguageLoaded.Subscribe(manager, giveLocalizer);
     if (context.audio)
         service("AudioManager")
             .AddComponent<app::AudioManager>(*context.audio, app::GameSounds::Effects(context.resources),

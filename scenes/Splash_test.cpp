@@ -35,23 +35,28 @@ TEST(SplashTest, OfflineTheMainMenuOpensFiveGameSecondsAfterTheSceneWokeNeverEar
     EXPECT_EQ(game.probe.TextOf("Play_M button"), "Jugar") << "the built-in Spanish table";
 }
 
-TEST(SplashTest, TheLanguageFollowsTheSettingAndOtherwiseTheDevice) {
+TEST(SplashTest, TheLanguageFollowsTheSettingAndOtherwiseTheDeviceAndNamesTheFirstPlayer) {
     struct Case {
         const char* name;
         app::Language setting;
         std::map<std::string, std::string> environment;
         const char* play;
+        const char* playerName;
     };
     const Case cases[] = {
-        {"setting Portuguese on an English device", app::Language::Portuguese, {{"LANG", "en_US.UTF-8"}}, "Jogar"},
-        {"device English", app::Language::Device, {{"LANG", "en_GB.UTF-8"}}, "Play"},
-        {"device French: the default, Spanish", app::Language::Device, {{"LANG", "fr_FR.UTF-8"}}, "Jugar"},
+        {"setting Portuguese on an English device", app::Language::Portuguese, {{"LANG", "en_US.UTF-8"}}, "Jogar",
+         "Jogador"},
+        {"device English", app::Language::Device, {{"LANG", "en_GB.UTF-8"}}, "Play", "Player"},
+        {"device French: the default, Spanish", app::Language::Device, {{"LANG", "fr_FR.UTF-8"}}, "Jugar", "Jugador"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GameSceneHost game({.reachable = false, .language = c.setting, .environment = c.environment});
+        // As the application host makes it: awake before the language is known.
+        game.GetRuntime().GetPersistentScene().CreateObject("GameManager").AddComponent<GameManager>();
         ASSERT_TRUE(game.StartToMainMenu());
         EXPECT_EQ(game.probe.TextOf("Play_M button"), c.play);
+        EXPECT_EQ(engine::Preferences::Current().GetString(GameManager::PLAYER_NAME_KEY), c.playerName);
     }
 }
 
