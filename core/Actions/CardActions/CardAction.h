@@ -2,10 +2,12 @@
 // and the host runs them after showing the card.
 #pragma once
 
+#include "core/Recycled.h"
+
 class Game;
 class Player;
 
-class CardAction {
+class CardAction : public Recycled {
  public:
   virtual ~CardAction() = default;
   // `player` is the drawer, or the keeper using a kept card.

@@ -2,10 +2,12 @@
 // fresh ones for each walk step (Tile::GetActions) and the match runs them.
 #pragma once
 
+#include "core/Recycled.h"
+
 class Game;
 class Player;
 
-class TileAction {
+class TileAction : public Recycled {
  public:
   virtual ~TileAction() = default;
   virtual void DoAction(Game& game, Player& player) = 0;

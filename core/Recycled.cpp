@@ -1,0 +1,65 @@
+#include "core/Recycled.h"
+
+#include <array>
+#include <new>
+#include <utility>
+
+namespace {
+
+constexpr std::size_t kGranule = 16;
+constexpr std::size_t kSizeClasses = 8;  // blocks of up to 128 bytes are kept
+
+struct FreeBlock {
+  FreeBlock* next;
+};
+
+// The free blocks of one thread, by size class; returned to the heap when the
+// thread ends. Blocks asked for or dropped after that come from and go back
+// to the heap directly.
+class FreeLists {
+ public:
+  FreeLists() = default;
+  FreeLists(const FreeLists&) = delete;
+  FreeLists& operator=(const FreeLists&) = delete;
+  ~FreeLists() {
+    ended = true;
+    for (FreeBlock* head : heads)
+      while (head != nullptr) ::operator delete(std::exchange(head, head->next));
+  }
+
+  void* Take(std::size_t sizeClass) {
+    FreeBlock*& head = heads[sizeClass];
+    if (head == nullptr) return ::operator new((sizeClass + 1) * kGranule);
+    return std::exchange(head, head->next);
+  }
+  void Keep(void* block, std::size_t sizeClass) {
+    heads[sizeClass] = new (block) FreeBlock{heads[sizeClass]};
+  }
+
+  static inline thread_local bool ended = false;
+
+ private:
+  std::array<FreeBlock*, kSizeClasses> heads{};
+};
+
+thread_local FreeLists freeLists;
+
+std::size_t SizeClassOf(std::size_t size) { return (size + kGranule - 1) / kGranule - 1; }
+
+// Whether blocks of this class go through the free lists.
+bool Kept(std::size_t sizeClass) { return sizeClass < kSizeClasses && !FreeLists::ended; }
+
+}  // namespace
+
+void* Recycled::operator new(std::size_t size) {
+  const std::size_t sizeClass = SizeClassOf(size);
+  return Kept(sizeClass) ? freeLists.Take(sizeClass) : ::operator new(size);
+}
+
+void Recycled::operator delete(void* block, std::size_t size) noexcept {
+  const std::size_t sizeClass = SizeClassOf(size);
+  if (Kept(sizeClass))
+    freeLists.Keep(block, sizeClass);
+  else
+    ::operator delete(block);
+}
