@@ -1,10 +1,12 @@
 // Whole matches of computer players played through the match screen, two to
 // four seats, several seeds and the rule variants of the rules engine's soak,
 // each to the end-of-match dialog with the match's invariants checked after
-// every event, and more seeds played for their first turns. Slow in a
+// every event, and more seeds played for their first turns; and whole
+// matches of a person who plays by clicks alone against them. Slow in a
 // sanitizer build: the test script runs it in an optimized build, not ctest.
 #include "core/Game.h"
 #include "core/testing/Soak.h"
+#include "scenes/testing/ClickingHuman.h"
 #include "scenes/testing/MatchScreenHost.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +79,23 @@ TEST_P(FirstTurns, ArePlayedWithoutAStall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ComputerSeats, FirstTurns, testing::ValuesIn(FirstTurnsLines()), NameOf);
+
+// A person in the first seat who plays by pressing buttons, against one to
+// three computer players.
+class WholeMatchWithAPerson : public testing::TestWithParam<Line> {};
+
+TEST_P(WholeMatchWithAPerson, IsPlayedByClicksAloneToTheEndOfMatchDialog) {
+    MatchScreenOptions options = OptionsOf(GetParam());
+    options.seats.front() = Seat::Human;
+    MatchScreenHost screen(options);
+    screen.Open();
+    ClickingHuman person(screen);
+    ASSERT_TRUE(person.PlayUntil([&] { return screen.EndOfMatchShown(); }, kWholeMatchSeconds));
+    EXPECT_EQ(screen.GetGame().GetLostPlayers().size(), static_cast<std::size_t>(GetParam().seats - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(PersonAndComputers, WholeMatchWithAPerson,
+                         testing::Values(Line{2, 1, ""}, Line{3, 2, ""}, Line{4, 3, ""}), NameOf);
 
 } // namespace
 } // namespace scenes
