@@ -14,6 +14,8 @@
 #include "match/GUIPlayer.h"
 #include "match/GUITile.h"
 #include "match/GameViewController.h"
+#include "popups/OptionsPopUp.h"
+#include "popups/AdminPopUp.h"
 #include "popups/DebtPopUp.h"
 #include "popups/NotificationsPopUp.h"
 #include "popups/PopUpManager.h"
@@ -94,6 +96,7 @@ void GameViewController::PayJail() {
 
 void GameViewController::HighlightBoardToMove() {
     Play("Magic2");
+    if (adminPopUp) adminPopUp->Close(nullptr);
     cameraController->ResetPosition();
     // A tap on any lit tile but a target only clears the targets.
     for (const engine::Ref<GUITile>& view : guiBoard->guiTiles) {
@@ -123,6 +126,7 @@ void GameViewController::SetMovingSpeed() {
                             : GameManager::PLAYER_TRANSLATE_DEFAULT_SPEED;
     manager->SetPlayersTranslateSpeed(speed);
     for (GUIPlayer* token : players) token->translateTime = speed;
+    if (optionsPopUp) optionsPopUp->SetButtonsStates();
 }
 
 void GameViewController::PlayerGoBankrupt(Player& player) { GetGame().SetBankrupt(player); }
@@ -143,7 +147,8 @@ void GameViewController::CheckDebt(Player& player) {
         return;
     }
     debtPopUp->SetDebtPopUp(
-        player, [this] { OpenTradePopUp(); }, [this] { Admin(); },
+        player, [this, &player] { OpenTradeFrom(*debtPopUp, player); },
+        [this, &player] { AdminFrom(*debtPopUp, &player); },
         [this](Player& debtor) { PlayerGoBankrupt(debtor); });
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "popups/DialogAnimator.h"
+#include "popups/MiniBoardRing.h"
 #include "popups/SubPopUp.h"
 
 #include <string>
@@ -26,7 +27,6 @@ constexpr Vector2 kName{kInner, kBand};
 constexpr Vector2 kPriceAt{0, 560};
 constexpr Vector2 kRowText{kInner / 2, 80};
 // The mini-map: a ring of 11 squares a side around the tile's icon.
-constexpr int kMapSide = 11;
 constexpr float kSquare = 48;
 constexpr Vector2 kMapAt{0, 220};
 constexpr Vector2 kIconAt = kMapAt;
@@ -45,7 +45,6 @@ constexpr Vector2 kButton{(kInner - 2 * kGap) / 3, sizes::kButtonHeight};
 // The bid panel and the bid notice.
 constexpr Vector2 kPanel{860, 860};
 constexpr Vector2 kPanelTitleAt{0, 320}, kPanelBestAt{0, 200}, kPanelAmountAt{0, 40};
-constexpr Vector2 kField{600, 120}, kFieldText{560, 110};
 constexpr Vector2 kHintAt{0, -70};
 constexpr Vector2 kConfirmAt{0, -200}, kCancelAt{0, -340};
 constexpr Vector2 kWide{kPanel.x - 2 * sizes::kMargin, sizes::kButtonHeight};
@@ -56,31 +55,13 @@ constexpr Vector2 kAcceptAt{0, -240};
 constexpr int kSeats = 4;
 constexpr int kBoardTiles = 40;
 
-constexpr app::Picture kFieldFace{"UI/InputField", palette::kOnPrimary, 96, 32};
 constexpr app::LabelStyle kOnBand{sizes::kTitle, palette::kOnPrimary};
 constexpr app::LabelStyle kBody{sizes::kBody, palette::kInkSoft};
 constexpr app::LabelStyle kBig{sizes::kTitle, palette::kInk};
 constexpr app::LabelStyle kChipStyle{sizes::kSmall, palette::kOnPrimary};
-constexpr app::LabelStyle kFieldStyle{sizes::kHeading, palette::kInk};
 constexpr app::LabelStyle kHint{sizes::kBody, palette::kNegative};
 
-// The ring's square of a board position: 0 at the bottom right corner, then
-// along the bottom to the left, up, along the top and down the right.
-Vector2 SquareAt(int position) {
-    const float edge = (kMapSide - 1) * kSquare / 2;
-    const int side = position / (kMapSide - 1), step = position % (kMapSide - 1);
-    const float run = edge - step * kSquare;
-    switch (side) {
-    case 0:
-        return {kMapAt.x + run, kMapAt.y - edge};
-    case 1:
-        return {kMapAt.x - edge, kMapAt.y - run};
-    case 2:
-        return {kMapAt.x - run, kMapAt.y + edge};
-    default:
-        return {kMapAt.x + edge, kMapAt.y + run};
-    }
-}
+Vector2 SquareAt(int position) { return MiniBoardRing::SquareAt(position, kMapAt, kSquare); }
 
 class Builder {
 public:
@@ -177,19 +158,6 @@ private:
         Button(false, "Withdraw_M", *card, {kButton.x + kGap, kButtonsY}, kButton, [dialog] { dialog->Forfeit(); });
     }
 
-    engine::InputField& Field(const std::string& name, engine::SceneObject& parent, Vector2 at) {
-        engine::SceneObject& object = widgets.Make(name, parent, at, kField);
-        engine::Image& face = parts.pictures.AddTo(object, kFieldFace);
-        engine::InputField& field = object.AddComponent<engine::InputField>();
-        field.targetGraphic = &face;
-        field.SetContentType(engine::ContentType::IntegerNumber);
-        field.SetCharacterLimit(10);
-        engine::Text& text = parts.Text("Text", object, {}, kFieldText, kFieldStyle);
-        text.wrap = false;
-        field.textComponent = &text;
-        return field;
-    }
-
     void BidPanel() {
         AuctionPopUp* dialog = &popUp;
         engine::SceneObject& holder = widgets.Make("BidPanel", root, {}, kPanel);
@@ -198,9 +166,9 @@ private:
         popUp.subPopUps.push_back(&holder.AddComponent<SubPopUp>());
         popUp.bidPanel = &holder;
         widgets.Label("Bid_M", panel, kPanelTitleAt, {kWide.x, 100}, app::WidgetFactory::kHeading);
-        popUp.currentBestOffer = &Field("Best", panel, kPanelBestAt);
+        popUp.currentBestOffer = &parts.AmountField("Best", panel, kPanelBestAt);
         popUp.currentBestOffer->SetInteractable(false);
-        popUp.newOfferAmount = &Field("Amount", panel, kPanelAmountAt);
+        popUp.newOfferAmount = &parts.AmountField("Amount", panel, kPanelAmountAt);
         popUp.makeBetterOffer = &widgets.Label("MakeBetterOffer", panel, kHintAt, {kWide.x, 100}, kHint).GetObject();
         popUp.makeBetterOffer->SetActive(false);
         Button(true, "Bid_M", panel, kConfirmAt, kWide, [dialog] { dialog->Bid(); });

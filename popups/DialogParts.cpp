@@ -1,5 +1,7 @@
 #include "popups/DialogParts.h"
 
+#include "app/Palette.h"
+#include "app/Sizes.h"
 #include "engine/ui/Image.h"
 #include "popups/DialogAnimator.h"
 
@@ -47,6 +49,24 @@ engine::Button& DialogParts::Button(bool main, const std::string& key, engine::S
         main ? widgets.MainButton(key, parent, at, size) : widgets.SecondaryButton(key, parent, at, size);
     if (press) button.onClick.AddSceneListener(std::move(press));
     return button;
+}
+
+engine::InputField& DialogParts::AmountField(const std::string& name, engine::SceneObject& parent,
+                                             engine::Vector2 at) {
+    constexpr engine::Vector2 kField{600, 120}, kFieldText{560, 110};
+    constexpr app::Picture kFieldFace{"UI/InputField", app::palette::kOnPrimary, 96, 32};
+    constexpr app::LabelStyle kFieldStyle{app::sizes::kHeading, app::palette::kInk};
+    constexpr int kDigits = 10;
+    engine::SceneObject& object = widgets.Make(name, parent, at, kField);
+    engine::Image& face = pictures.AddTo(object, kFieldFace);
+    engine::InputField& field = object.AddComponent<engine::InputField>();
+    field.targetGraphic = &face;
+    field.SetContentType(engine::ContentType::IntegerNumber);
+    field.SetCharacterLimit(kDigits);
+    engine::Text& text = Text("Text", object, {}, kFieldText, kFieldStyle);
+    text.wrap = false;
+    field.textComponent = &text;
+    return field;
 }
 
 engine::Text& DialogParts::LabelOf(engine::Button& button) {

@@ -1,8 +1,9 @@
 #pragma once
 // The pieces the match dialogs' builders share, in the game's one look: a
 // dialog root (hidden, animated in and out) holding its card, a coloured
-// band along a card's top, a plain text written by code, and the label of a
-// button. Positions are canvas units from the parent's centre.
+// band along a card's top, a plain text written by code, a field for an
+// amount of money, and the label of a button. Positions are canvas units
+// from the parent's centre.
 
 #include "app/GamePictures.h"
 #include "app/WidgetFactory.h"
@@ -11,6 +12,7 @@
 #include "engine/runtime/Vector2.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 
 #include <functional>
@@ -42,6 +44,8 @@ public:
     // (when given) on every click.
     engine::Button& Button(bool main, const std::string& key, engine::SceneObject& parent, engine::Vector2 at,
                            engine::Vector2 size, std::function<void()> press = {});
+    // A field for an amount of money: whole numbers, up to ten characters.
+    engine::InputField& AmountField(const std::string& name, engine::SceneObject& parent, engine::Vector2 at);
     // The text on a button's face.
     static engine::Text& LabelOf(engine::Button& button);
 

@@ -6,6 +6,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "popups/DialogAnimator.h"
+#include "popups/MiniBoardRing.h"
 #include "popups/SubPopUp.h"
 #include "popups/TradeTileDataPopUpBuilder.h"
 
@@ -31,9 +32,8 @@ constexpr Vector2 kSideNameAt{0, 24}, kSideCashAt{0, -36}, kSideText{430, 60};
 constexpr float kCashButtonY = 560;
 constexpr Vector2 kCashButton{kSide.x, 110};
 // The mini-board: a ring of 11 squares a side.
-constexpr int kMapSide = 11;
-constexpr float kSquare = 72;
-constexpr Vector2 kMapAt{0, 90};
+constexpr float kSquare = 70;
+constexpr Vector2 kMapAt{0, 80};
 constexpr Vector2 kToken{kSquare - 12, kSquare - 12};
 constexpr Vector2 kCheckBoxAt{kSquare / 2 - 14, kSquare / 2 - 14}, kCheckBox{34, 34};
 constexpr Vector2 kCentre{560, 360};
@@ -46,10 +46,10 @@ constexpr Vector2 kFromAt{0, 130}, kOffersAt{0, 50}, kToAt{0, -30}, kStaleAt{0, 
 // The chip rows under the board.
 constexpr float kRowsTop = -330;
 constexpr Vector2 kRows{kSide.x, 400};
-constexpr Vector2 kChip{440, 52};
-constexpr Vector2 kSwatchAt{-kChip.x / 2 + 26, 0}, kSwatch{32, 32};
-constexpr Vector2 kChipNameAt{-10, 0}, kChipName{320, 48};
-constexpr Vector2 kChipCloseAt{kChip.x / 2 - 28, 0}, kChipClose{48, 48};
+constexpr Vector2 kChip{440, 60};
+constexpr Vector2 kSwatchAt{-kChip.x / 2 + 28, 0}, kSwatch{36, 36};
+constexpr Vector2 kChipNameAt{-2, 0}, kChipName{324, 56};
+constexpr Vector2 kChipCloseAt{kChip.x / 2 - 32, 0}, kChipClose{56, 56};
 constexpr float kChipSpacing = 8;
 constexpr float kButtonsY = -800;
 constexpr Vector2 kButton{kSide.x, sizes::kButtonHeight};
@@ -68,41 +68,22 @@ constexpr int kSeats = 4;
 constexpr int kBoardTiles = 40;
 // The cash panel and the counter-offer question.
 constexpr Vector2 kPanel{860, 760};
-constexpr Vector2 kPanelTitleAt{0, 290}, kAmountAt{0, 140}, kField{600, 120}, kFieldText{560, 110};
+constexpr Vector2 kPanelTitleAt{0, 290}, kAmountAt{0, 140};
 constexpr Vector2 kRefusalAt{0, 20}, kConfirmAt{0, -140}, kCancelAt{0, -290};
 constexpr Vector2 kWide{kPanel.x - 2 * sizes::kMargin, sizes::kButtonHeight};
 constexpr Vector2 kQuestion{860, 560};
 constexpr Vector2 kQuestionAt{0, 130}, kYesAt{0, -50}, kNoAt{0, -200};
 
-constexpr app::Picture kFieldFace{"UI/InputField", palette::kOnPrimary, 96, 32};
-constexpr app::Picture kFace{"UI/Panel", palette::kPanel};
 constexpr app::Picture kCheck{"UI/IconCheck", palette::kPrimary};
 constexpr app::Picture kClose{"UI/IconClose", palette::kInkSoft};
 constexpr app::LabelStyle kOnBand{sizes::kHeading, palette::kOnPrimary};
 constexpr app::LabelStyle kOnBandSmall{sizes::kSmall, palette::kOnPrimary};
 constexpr app::LabelStyle kBody{sizes::kBody, palette::kInkSoft};
 constexpr app::LabelStyle kBig{sizes::kHeading, palette::kInk};
-constexpr app::LabelStyle kChipStyle{sizes::kSmallest, palette::kInk, engine::TextAnchor::MiddleLeft};
-constexpr app::LabelStyle kFieldStyle{sizes::kHeading, palette::kInk};
+constexpr app::LabelStyle kChipStyle{sizes::kSmall, palette::kInk, engine::TextAnchor::MiddleLeft};
 constexpr app::LabelStyle kHint{sizes::kBody, palette::kNegative};
 
-// The ring's square of a board position: 0 at the bottom right corner, then
-// along the bottom to the left, up, along the top and down the right.
-Vector2 SquareAt(int position) {
-    const float edge = (kMapSide - 1) * kSquare / 2;
-    const int side = position / (kMapSide - 1), step = position % (kMapSide - 1);
-    const float run = edge - step * kSquare;
-    switch (side) {
-    case 0:
-        return {kMapAt.x + run, kMapAt.y - edge};
-    case 1:
-        return {kMapAt.x - edge, kMapAt.y - run};
-    case 2:
-        return {kMapAt.x - run, kMapAt.y + edge};
-    default:
-        return {kMapAt.x + edge, kMapAt.y + run};
-    }
-}
+Vector2 SquareAt(int position) { return MiniBoardRing::SquareAt(position, kMapAt, kSquare); }
 
 engine::RectTransform& Rect(engine::SceneObject& object, Vector2 at, Vector2 size) {
     engine::RectTransform& rect = object.AddComponent<engine::RectTransform>();
@@ -126,10 +107,9 @@ engine::Text& ChipText(engine::SceneObject& parent) {
 // Chips and check marks are made while the match runs, from pictures drawn
 // when the dialog is built.
 engine::Prefab ChipTemplate(app::GamePictures& pictures) {
-    return {"OfferElement", [face = pictures.Draw(kFace, kChip), close = pictures.Draw(kClose, kChipClose)](
-                                engine::SceneObject& root) {
+    return {"OfferElement", [close = pictures.Draw(kClose, kChipClose)](engine::SceneObject& root) {
                 Rect(root, {}, kChip);
-                root.AddComponent<engine::Image>().sprite = face;
+                root.AddComponent<engine::Image>().color = palette::kBoardFace;
                 OfferElement& chip = root.AddComponent<OfferElement>();
                 engine::SceneObject& swatch = root.GetRuntime().CreateObject("Swatch", &root);
                 Rect(swatch, kSwatchAt, kSwatch);
@@ -140,6 +120,7 @@ engine::Prefab ChipTemplate(app::GamePictures& pictures) {
                 Rect(button, kChipCloseAt, kChipClose);
                 engine::Image& icon = button.AddComponent<engine::Image>();
                 icon.sprite = close;
+                icon.color = palette::kInkSoft;
                 chip.elementCloseButton = &button.AddComponent<engine::Button>();
                 chip.elementCloseButton->targetGraphic = &icon;
             }};
@@ -188,6 +169,15 @@ private:
         engine::SceneObject& dark = widgets.Make("Dark", root, {}, {});
         dark.GetComponent<engine::RectTransform>()->Stretch();
         dark.AddComponent<engine::Image>().color = palette::kBackdrop;
+    }
+
+    // A card with its shadow under one holder, which shows and hides both;
+    // the card is the holder's second child.
+    engine::SceneObject& Held(const std::string& name, engine::SceneObject& parent, Vector2 at, Vector2 size) {
+        engine::SceneObject& holder = widgets.Make(name, parent, at, size);
+        widgets.Panel("Panel", holder, {}, size);
+        holder.SetActive(false);
+        return holder;
     }
 
     engine::Button& Press(engine::Button& button, std::function<void()> press) {
@@ -245,26 +235,26 @@ private:
     }
 
     void Centre() {
-        engine::SceneObject& centre = widgets.Panel("Centre", *card, kMapAt, kCentre);
-        popUp.centerImageBoard = &centre;
+        engine::SceneObject& holder = Held("Centre", *card, kMapAt, kCentre);
+        engine::SceneObject& centre = holder.GetChild(1);
+        popUp.centerImageBoard = &holder;
         popUp.tileTopHolder = &parts.Band(centre, kCentre, kCentreBand, palette::kCompanies);
         popUp.nameHolderImage = popUp.tileTopHolder;
         popUp.tileName = &parts.Text("Name", centre, kCentreNameAt, kCentreName, kOnBandSmall);
         popUp.iconBoard = &parts.Picture("Icon", centre, app::GamePictures::kIconHouse, kCentreIconAt, kCentreIcon);
         popUp.more_detailsbtn = &widgets.MainButton("Details_M", centre, kDetailsAt, kDetails);
-        centre.SetActive(false);
     }
 
     void Message() {
-        engine::SceneObject& message = widgets.Panel("Message", *card, kMapAt, kMessage);
-        popUp.messagePopUp = &message;
+        engine::SceneObject& holder = Held("Message", *card, kMapAt, kMessage);
+        engine::SceneObject& message = holder.GetChild(1);
+        popUp.messagePopUp = &holder;
         popUp.fromPlayerOffered = &parts.Text("From", message, kFromAt, kMessageRow, kBig);
         widgets.Label("OffersTrade", message, kOffersAt, kMessageRow, kBody);
         popUp.toPlayerGetOffered = &parts.Text("To", message, kToAt, kMessageRow, kBig);
         popUp.offerNoLongerValid =
             &widgets.Label("OfferNoLongerValid", message, kStaleAt, {kMessageRow.x, 110}, kHint).GetObject();
         popUp.offerNoLongerValid->SetActive(false);
-        message.SetActive(false);
     }
 
     void Buttons() {
@@ -280,9 +270,10 @@ private:
         engine::SceneObject& veil = widgets.Make("Veil", *card, kVeilAt, kVeil);
         veil.AddComponent<engine::Image>().color = palette::kPanel;
         popUp.white_foregroung = &veil;
-        engine::SceneObject& list = widgets.Panel("Partners", *card, kPartnersAt, kPartners);
-        popUp.playerSelectLayout = &list;
-        popUp.tradePopupAnim = &DialogAnimator::AddTo(list);
+        engine::SceneObject& holder = Held("Partners", *card, kPartnersAt, kPartners);
+        engine::SceneObject& list = holder.GetChild(1);
+        popUp.playerSelectLayout = &holder;
+        popUp.tradePopupAnim = &DialogAnimator::AddTo(holder);
         widgets.Label("ChoosePartner", list, kPartnersTitleAt, {kPartners.x - 2 * sizes::kMargin, 100},
                       app::WidgetFactory::kHeading);
         engine::SceneObject& entries = widgets.Make("Entries", list, kEntriesAt, kEntries);
@@ -302,31 +293,16 @@ private:
         }
     }
 
-    engine::SceneObject& Panel(const std::string& name, Vector2 size) {
-        engine::SceneObject& holder = widgets.Make(name, root, {}, size);
-        widgets.Panel("Panel", holder, {}, size);
-        holder.SetActive(false);
-        return holder;
-    }
 
     void CashPanel() {
         TradePopUp* dialog = &popUp;
-        engine::SceneObject& holder = Panel("CashPanel", kPanel);
+        engine::SceneObject& holder = Held("CashPanel", root, {}, kPanel);
         engine::SceneObject& panel = holder.GetChild(1);
         popUp.bidPanel = &holder;
         popUp.bidPopuAnim = &DialogAnimator::AddTo(holder);
         holder.AddComponent<SubPopUp>();
         widgets.Label("TradeCash", panel, kPanelTitleAt, {kWide.x, 100}, app::WidgetFactory::kHeading);
-        engine::SceneObject& fieldObject = widgets.Make("Amount", panel, kAmountAt, kField);
-        engine::Image& fieldFace = parts.pictures.AddTo(fieldObject, kFieldFace);
-        engine::InputField& field = fieldObject.AddComponent<engine::InputField>();
-        field.targetGraphic = &fieldFace;
-        field.SetContentType(engine::ContentType::IntegerNumber);
-        field.SetCharacterLimit(10);
-        engine::Text& text = parts.Text("Text", fieldObject, {}, kFieldText, kFieldStyle);
-        text.wrap = false;
-        field.textComponent = &text;
-        popUp.newOfferAmount = &field;
+        popUp.newOfferAmount = &parts.AmountField("Amount", panel, kAmountAt);
         popUp.amountRefused = &parts.Text("Refused", panel, kRefusalAt, {kWide.x, 110}, kHint);
         popUp.amountRefused->GetObject().SetActive(false);
         Press(widgets.MainButton("Accept_M", panel, kConfirmAt, kWide), [dialog] { dialog->CashButtonAccept(); });
@@ -334,7 +310,7 @@ private:
     }
 
     void Question() {
-        engine::SceneObject& holder = Panel("CounterOffer", kQuestion);
+        engine::SceneObject& holder = Held("CounterOffer", root, {}, kQuestion);
         engine::SceneObject& panel = holder.GetChild(1);
         popUp.counterofferPopup = &holder;
         widgets.Label("CounterOffer_Question", panel, kQuestionAt, {kWide.x, 200}, app::WidgetFactory::kHeading);

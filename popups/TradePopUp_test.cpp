@@ -115,8 +115,8 @@ TEST_F(TradeDialog, EachAnswerOfTheAddresseeActsOnceAndClosesTheDialog) {
         SubmitUsualOffer();
         ASSERT_EQ(offers.size(), 1u);
         EXPECT_EQ(&offers[0]->GetFromPlayerOffer().GetPlayer(), &match.player(0));
-        EXPECT_EQ(probe.TextOf("Message/From"), "p0");
-        EXPECT_EQ(probe.TextOf("Message/To"), "p1");
+        EXPECT_EQ(probe.TextOf("Message/Panel/From"), "p0");
+        EXPECT_EQ(probe.TextOf("Message/Panel/To"), "p1");
         for (const std::string& press : c.presses) dialogs.probe.Click(press);
         Run(0.1);
         EXPECT_EQ(accepted, c.accepted ? 1 : 0);
@@ -149,6 +149,7 @@ TEST_F(TradeDialog, ASecondTapOnOfferNeverAnswersForTheAddressee) {
 TEST_F(TradeDialog, ACounterOfferRunsFromThePartnerAndTheNextOneFromThePlayerOnTurnAgain) {
     SubmitUsualOffer();
     ASSERT_TRUE(Press("TradePopUp/Card/Cancel_M button"));
+    dialogs.scene.Shoot("TradeCounterQuestion");
     ASSERT_TRUE(Press("CounterOffer/Panel/Yes_M button"));
     EXPECT_EQ(probe.TextOf("TradePopUp/Card/Offer button"), "Offer");
     EXPECT_TRUE(probe.IsInteractable("TradePopUp/Card/Offer button")) << "the answered offer is the starting point";
@@ -205,6 +206,7 @@ TEST_F(TradeDialog, TypedCashIsOfferedAsTypedAndABadAmountIsRefusedWithItsReason
         match.player(1).AddCash(c.cash - match.player(1).GetCash());
         ComposeWith(1);
         OfferCash("To", c.typed);
+        if (c.typed == std::string("1001")) dialogs.scene.Shoot("TradeCashRefused");
         if (c.chip != nullptr) {
             EXPECT_FALSE(probe.IsShown("CashPanel"));
             EXPECT_EQ(probe.TextOf("To offer/OfferElement/Name"), c.chip);
@@ -244,7 +246,7 @@ TEST_F(TradeDialog, AnOfferThatNoLongerHoldsIsNotAcceptedAndCanStillBeRefused) {
         ->AcceptOffer();
     ASSERT_TRUE(Press("TradePopUp/Card/Offer button"));
     EXPECT_TRUE(Shown());
-    EXPECT_TRUE(probe.IsShown("Message/OfferNoLongerValid"));
+    EXPECT_TRUE(probe.IsShown("Message/Panel/OfferNoLongerValid"));
     EXPECT_FALSE(probe.IsInteractable("TradePopUp/Card/Offer button"));
     EXPECT_EQ(streetB1.GetOwner(), &match.player(1));
     int refused = 0;
@@ -298,6 +300,52 @@ TEST_F(TradeDialog, AComputersOfferOpensLockedOnItsTermsForThePersonItAddresses)
     EXPECT_EQ(offered.GetOwner(), &match.player(0));
     EXPECT_EQ(streetA1.GetOwner(), &match.player(2));
     EXPECT_EQ(match.player(0).GetCash(), 1050);
+}
+
+TEST_F(TradeDialog, TheTileCardShowsAStreetsRentsAndACompanysFeeByTheNumberHeld) {
+    company.SetMortgaged();
+    struct Case {
+        ObtainableTile* tile;
+        const char* layout;
+        std::vector<std::pair<std::string, std::string>> texts;
+        bool mortgaged;
+    };
+    for (const Case& c : {Case{&streetB1,
+                               "Street",
+                               {{"Street/Rent value", "$ 16"},
+                                {"Street/Row 1 value", "$ 80"},
+                                {"Street/Row 5 value", "$ 1,000"},
+                                {"Street/HousePrice value", "$ 100"},
+                                {"Street/HotelPrice value", "$ 100"},
+                                {"Street/MortgageValue value", "$ 100"}},
+                               false},
+                          Case{&company,
+                               "Company",
+                               {{"Company/Row 0 value", "$ 4"},
+                                {"Company/Row 1 value", "$ 8"},
+                                {"Company/Row 3 value", "$ 16"},
+                                {"Company/MortgageValue value", "$ 75"}},
+                               true}}) {
+        SCOPED_TRACE(c.layout);
+        ComposeWith(1);
+        ASSERT_TRUE(Press(Token(*c.tile)));
+        ASSERT_TRUE(Press("Centre/Panel/Details_M button"));
+        ASSERT_TRUE(probe.IsShown("TradeTileData"));
+        EXPECT_EQ(probe.TextOf("TradeTileData/Card/Name"), c.tile->GetId());
+        EXPECT_EQ(probe.TextOf("Simple/Price value"), c.tile == &company ? "$ 150" : "$ 200");
+        EXPECT_EQ(probe.IsShown("TradeTileData/Card/Mortgaged"), c.mortgaged);
+        ASSERT_TRUE(Press("TradeTileData/Card/Details_M button"));
+        EXPECT_TRUE(probe.IsShown(std::string("TradeTileData/Card/") + c.layout));
+        EXPECT_FALSE(probe.IsShown("TradeTileData/Card/Simple"));
+        for (const auto& [path, text] : c.texts) EXPECT_EQ(probe.TextOf(path), text) << path;
+        Run(0.4);
+        dialogs.scene.Shoot(std::string("TradeTileData-") + c.layout);
+        ASSERT_TRUE(Press("TradeTileData/Card/Close_M button"));
+        EXPECT_FALSE(probe.IsShown("TradeTileData"));
+        EXPECT_TRUE(Shown()) << "the card closes alone";
+        popUp->Close();
+        Run(0.1);
+    }
 }
 
 } // namespace
