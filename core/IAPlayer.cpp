@@ -327,7 +327,8 @@ void IAPlayer::ProposeTrade(Game& game, bool beforeMove) {
   iaIsBeforeMove = beforeMove;
   // Tiles of other live players in the groups of its properties (repeats kept),
   // narrowed to those that leave the fewest tiles of their group missing.
-  std::vector<ObtainableTile*> candidates;
+  std::vector<ObtainableTile*>& candidates = tradeCandidates;
+  candidates.clear();
   std::int32_t fewestMissing = std::numeric_limits<std::int32_t>::max();
   for (const ObtainableTile* owned : GetOwnedTiles()) {
     if (owned->GetNeighbor() == nullptr) continue;
@@ -393,7 +394,8 @@ void IAPlayer::Administrate(Game& game) {
   for (ObtainableTile* owned : GetOwnedTiles())
     if (owned->IsMortgaged() && owned->GetMortgagePrice() < GetCash()) game.UnMortgage(*this, *owned);
 
-  std::vector<Neighbor*> groups;
+  std::vector<Neighbor*>& groups = buildableGroups;
+  groups.clear();
   for (const ObtainableTile* owned : GetOwnedTiles()) {
     Neighbor* group = owned->GetNeighbor();
     if (owned->AsBuilding() == nullptr || group == nullptr || !group->IsOwner(*this)) continue;

@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "base/Event.h"
 #include "core/Actions/PlayerActions/PlayerAction.h"
@@ -113,6 +114,9 @@ class IAPlayer : public Player {
   std::shared_ptr<Auction> actualAuction;
   std::int32_t actualAuctionMaxBid = 0;
   bool iaIsBeforeMove = true;
+  // Scratch lists of ProposeTrade and Administrate, kept with their room from call to call.
+  std::vector<ObtainableTile*> tradeCandidates;
+  std::vector<Neighbor*> buildableGroups;
 
   // Deferred decisions hold this handle instead of the player: it is small
   // and trivially copyable (a deferral needs no allocation) and finds nobody
