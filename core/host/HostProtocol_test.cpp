@@ -70,7 +70,11 @@ protected:
         const RouletteResult sector = sectors.empty() ? RouletteResult::WinDouble : sectors.front();
         if (!sectors.empty()) sectors.pop_front();
         ++spins;
-        protocol.RouletteStopped(sector);
+        if (playersStakes.empty()) {
+            protocol.RouletteStopped(sector);
+            return;
+        }
+        for (std::int32_t stake : playersStakes) stakesTaken.push_back(protocol.RouletteStopped(sector, stake));
     }
     void ShowCard(Player& drawer, Card& card) override {
         shown.push_back(card.GetId());
@@ -130,6 +134,10 @@ protected:
     std::vector<std::pair<std::string, std::int32_t>> unannounced;
     std::vector<std::string> faults;
     std::deque<RouletteResult> sectors;
+    // Stakes a person sets on the roulette, reported with the stop in turn,
+    // and whether each was taken.
+    std::vector<std::int32_t> playersStakes;
+    std::vector<bool> stakesTaken;
     HostProtocol::CardAnswer answer = HostProtocol::CardAnswer::Accept;
     int spins = 0;
 };
@@ -406,6 +414,21 @@ TEST_F(HostProtocolTest, ADoubledRouletteStakeIsSpunAgainBeforeTheHandBack) {
     // A stop reported with no spin asked for settles nothing.
     protocol.RouletteStopped(RouletteResult::LoseAll);
     EXPECT_EQ(handBacks.names.size(), 1u);
+    EXPECT_TRUE(faults.empty());
+}
+
+TEST_F(HostProtocolTest, AStakeTheBetRefusesLeavesTheSpinToBeSettledAtTheNextStake) {
+    Build({Seat::Person, Seat::Person});
+    const GameConfig& rules = game->GetGameConfig();
+    playersStakes = {rules.GetRouletteMaxBid() + 1, rules.GetRouletteMinBid()};
+    sectors = {RouletteResult::WinDouble};
+    const std::int32_t cash = P(0).GetCash();
+    ThrowFrom(10);
+    Settle();
+
+    EXPECT_EQ(stakesTaken, (std::vector<bool>{false, true}));
+    EXPECT_EQ(P(0).GetCash(), cash + rules.GetRouletteMinBid());
+    EXPECT_EQ(handBacks.names, std::vector<std::string>{"onStartTurnAfterMove"});
     EXPECT_TRUE(faults.empty());
 }
 
