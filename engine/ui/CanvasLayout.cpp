@@ -9,12 +9,25 @@ namespace engine {
 
 namespace {
 
-void Place(SceneObject& object) {
+// The parent's rectangle is handed down, so no object looks its ancestors up.
+void Place(SceneObject& object, const Rect* parentRect) {
     if (!object.IsActiveSelf()) return;
-    if (RectTransform* rect = object.GetComponent<RectTransform>()) rect->Apply();
-    for (LayoutGroup* group : object.GetComponents<LayoutGroup>())
-        if (group->IsEnabled()) group->Arrange();
-    for (SceneObject* child : object.GetChildren()) Place(*child);
+    Rect own;
+    const Rect* childrensParent = nullptr;
+    if (RectTransform* rect = object.GetComponent<RectTransform>()) {
+        if (parentRect) {
+            rect->PlaceIn(*parentRect);
+            own = rect->RectWithin(parentRect->Size());
+        } else {
+            rect->Apply();
+            own = rect->GetRect();
+        }
+        childrensParent = &own;
+    }
+    object.VisitComponents<LayoutGroup>([](LayoutGroup& group) {
+        if (group.IsEnabled()) group.Arrange();
+    });
+    for (std::size_t i = 0; i < object.GetChildCount(); ++i) Place(object.GetChild(i), childrensParent);
 }
 
 } // namespace
@@ -24,7 +37,7 @@ void CanvasLayout::Update(const Runtime& runtime) {
 }
 
 void CanvasLayout::Update(Canvas& canvas) {
-    Place(canvas.GetObject());
+    Place(canvas.GetObject(), nullptr);
 }
 
 } // namespace engine

@@ -10,13 +10,8 @@ namespace engine {
 
 namespace {
 
-struct Placed {
-    RectTransform* rect;
-    Vector2 size;
-};
-
-Vector2 SizeInLayout(const RectTransform& rect) {
-    Vector2 size = rect.GetSize();
+Vector2 SizeInLayout(const RectTransform& rect, const Rect& bounds) {
+    Vector2 size = rect.RectWithin(bounds.Size()).Size();
     if (const LayoutElement* element = rect.GetObject().GetComponent<LayoutElement>();
         element && element->IsEnabled()) {
         if (element->preferredWidth >= 0) size.x = element->preferredWidth;
@@ -36,15 +31,19 @@ float Aligned(float start, float room, float length, int place) {
 void LayoutGroup::Arrange() {
     RectTransform* own = GetObject().GetComponent<RectTransform>();
     if (!own) return;
-    std::vector<Placed> children;
-    for (SceneObject* child : GetObject().GetChildren()) {
-        if (!child->IsActiveSelf()) continue;
-        if (RectTransform* rect = child->GetComponent<RectTransform>()) children.push_back({rect, SizeInLayout(*rect)});
+    const Rect bounds = own->GetRect();
+    std::vector<Placed>& children = placed_;
+    children.clear();
+    SceneObject& object = GetObject();
+    for (std::size_t i = 0; i < object.GetChildCount(); ++i) {
+        SceneObject& child = object.GetChild(i);
+        if (!child.IsActiveSelf()) continue;
+        if (RectTransform* rect = child.GetComponent<RectTransform>())
+            children.push_back({rect, SizeInLayout(*rect, bounds)});
     }
     if (children.empty()) return;
 
     const bool horizontal = axis_ == LayoutAxis::Horizontal;
-    Rect bounds = own->GetRect();
     Rect area{bounds.x + padding.left, bounds.y + padding.bottom, bounds.width - padding.left - padding.right,
               bounds.height - padding.top - padding.bottom};
     float line = spacing * static_cast<float>(children.size() - 1);
@@ -68,10 +67,9 @@ void LayoutGroup::Arrange() {
         }
         RectTransform& rect = *placed.rect;
         Vector2 pivot = rect.GetPivot();
-        rect.SetAnchors({0, 1}, {0, 1});
-        rect.SetSizeDelta(placed.size);
-        rect.SetAnchoredPosition({left + pivot.x * placed.size.x - bounds.x,
-                                  top - (1 - pivot.y) * placed.size.y - bounds.YMax()});
+        rect.SetLayout({0, 1}, placed.size,
+                       {left + pivot.x * placed.size.x - bounds.x, top - (1 - pivot.y) * placed.size.y - bounds.YMax()},
+                       bounds);
     }
 }
 

@@ -5,10 +5,15 @@
 // Each child keeps its size, or takes its layout element's preferred size.
 // Switching the component off leaves the children where they stand.
 
+#include <vector>
+
 #include "engine/runtime/Component.h"
+#include "engine/runtime/Vector2.h"
 #include "engine/ui/Text.h"
 
 namespace engine {
+
+class RectTransform;
 
 struct Padding {
     float left = 0, right = 0, top = 0, bottom = 0;
@@ -29,7 +34,14 @@ protected:
     explicit LayoutGroup(LayoutAxis axis) : axis_(axis) {}
 
 private:
+    struct Placed {
+        RectTransform* rect;
+        Vector2 size;
+    };
+
     LayoutAxis axis_;
+    // The children being arranged, kept between frames to spare an allocation.
+    std::vector<Placed> placed_;
 };
 
 class HorizontalLayoutGroup : public LayoutGroup {

@@ -14,6 +14,7 @@ struct Rect {
 
     float XMax() const { return x + width; }
     float YMax() const { return y + height; }
+    Vector2 Size() const { return {width, height}; }
     Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     bool Contains(Vector2 point) const { return point.x >= x && point.x <= XMax() && point.y >= y && point.y <= YMax(); }
     bool operator==(const Rect&) const = default;

@@ -50,6 +50,14 @@ void RectTransform::Stretch() {
     Apply();
 }
 
+void RectTransform::SetLayout(Vector2 anchor, Vector2 sizeDelta, Vector2 anchoredPosition, const Rect& parentRect) {
+    anchorMin_ = anchor;
+    anchorMax_ = anchor;
+    sizeDelta_ = sizeDelta;
+    anchoredPosition_ = anchoredPosition;
+    PlaceIn(parentRect);
+}
+
 RectTransform* RectTransform::GetParentRect() const {
     SceneObject* parent = GetObject().GetParent();
     return parent ? parent->GetComponent<RectTransform>() : nullptr;
@@ -57,20 +65,25 @@ RectTransform* RectTransform::GetParentRect() const {
 
 Vector2 RectTransform::GetSize() const {
     RectTransform* parent = GetParentRect();
-    Vector2 parentSize = parent ? parent->GetSize() : Vector2{};
-    return {parentSize.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
-            parentSize.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+    return RectWithin(parent ? parent->GetSize() : Vector2{}).Size();
 }
 
 Rect RectTransform::GetRect() const {
-    Vector2 size = GetSize();
+    RectTransform* parent = GetParentRect();
+    return RectWithin(parent ? parent->GetSize() : Vector2{});
+}
+
+Rect RectTransform::RectWithin(Vector2 parentSize) const {
+    Vector2 size{parentSize.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
+                 parentSize.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
     return Rect{-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
 void RectTransform::Apply() {
-    RectTransform* parent = GetParentRect();
-    if (!parent) return;
-    Rect area = parent->GetRect();
+    if (RectTransform* parent = GetParentRect()) PlaceIn(parent->GetRect());
+}
+
+void RectTransform::PlaceIn(const Rect& area) {
     Vector2 reference{anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x,
                       anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y};
     Transform& transform = GetObject().GetTransform();

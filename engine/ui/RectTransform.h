@@ -29,10 +29,15 @@ public:
     void SetSize(Vector2 size);
     // Fills the parent's rectangle exactly.
     void Stretch();
+    // Sets both anchors to one point, the size and the anchored position at
+    // once, placed within the parent's rectangle (a layout group's children).
+    void SetLayout(Vector2 anchor, Vector2 sizeDelta, Vector2 anchoredPosition, const Rect& parentRect);
 
     Vector2 GetSize() const;
     // In the object's own local terms: the pivot is at (0, 0).
     Rect GetRect() const;
+    // The same, inside a parent rectangle of the given size.
+    Rect RectWithin(Vector2 parentSize) const;
     // The rectangle of the parent object, when it has one.
     RectTransform* GetParentRect() const;
 
@@ -40,6 +45,8 @@ public:
     // the layout pass calls it top-down so children follow parents that
     // changed size.
     void Apply();
+    // The same, given the parent's rectangle (the layout pass knows it).
+    void PlaceIn(const Rect& parentRect);
 
     void Awake() override { Apply(); }
 

@@ -64,5 +64,23 @@ TEST(RectTransformTest, ChildrenFollowAParentThatChangedSizeAtTheLayoutPass) {
     EXPECT_FLOAT_EQ(PositionOf(corner).y, 200);
 }
 
+TEST(RectTransformTest, TheLayoutPassPlacesEveryLevelWithinItsResizedAncestors) {
+    UiTestScene scene;
+    SceneObject& panel = scene.Make("panel", {}, {400, 400});
+    SceneObject& middle = scene.Make("middle", {}, {-100, -100}, &panel);
+    RectTransform& middleRect = *middle.GetComponent<RectTransform>();
+    middleRect.SetAnchors({0, 0}, {1, 1});
+    middleRect.SetPivot({0, 0});
+    SceneObject& corner = scene.Make("corner", {}, {10, 10}, &middle);
+    corner.GetComponent<RectTransform>()->SetAnchors({1, 1}, {1, 1});
+    panel.GetComponent<RectTransform>()->SetSizeDelta({600, 600});
+    scene.Frame();
+    EXPECT_EQ(middleRect.GetRect(), (Rect{0, 0, 500, 500}));
+    EXPECT_FLOAT_EQ(PositionOf(middle).x, -300);
+    EXPECT_FLOAT_EQ(PositionOf(middle).y, -300);
+    EXPECT_FLOAT_EQ(PositionOf(corner).x, 500);
+    EXPECT_FLOAT_EQ(PositionOf(corner).y, 500);
+}
+
 } // namespace
 } // namespace engine
