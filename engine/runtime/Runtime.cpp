@@ -160,7 +160,7 @@ SceneObject& Runtime::Instantiate(const Prefab& prefab, SceneObject* parent, Vec
 
 void Runtime::ComponentAdded(Component& component) {
     component.registryIndex_ = frameList_.size();
-    frameList_.push_back(&component);
+    frameList_.push_back({&component, component.ownUpdate_ || component.ownFixedUpdate_});
     SyncComponent(component);
 }
 
@@ -271,7 +271,7 @@ void Runtime::TearDown(Component& component) {
 }
 
 void Runtime::Unregister(Component& component) {
-    frameList_[component.registryIndex_] = nullptr;
+    frameList_[component.registryIndex_].component = nullptr;
     ++frameListHoles_;
 }
 
@@ -284,12 +284,12 @@ base::Event<>::Connection Runtime::OnPhase(FramePhase phase, std::function<void(
 void Runtime::Raise(FramePhase phase) { phaseHooks_[static_cast<std::size_t>(phase)].Raise(); }
 
 template <typename Hook>
-void Runtime::ForEachLiveComponent(Hook hook) {
+void Runtime::ForEachLiveComponent(Hook hook, bool steppingOnly) {
     // Components added meanwhile wait for the next round; removed ones are null.
     const std::size_t count = frameList_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* component = frameList_[i];
-        if (component && !component->destroyed_) hook(*component);
+        const FrameSlot slot = frameList_[i];
+        if (slot.component && (slot.steps || !steppingOnly) && !slot.component->destroyed_) hook(*slot.component);
     }
 }
 
@@ -343,19 +343,19 @@ void Runtime::RunFixedStep() {
     ForEachLiveComponent([](Component& component) {
         if (component.ownFixedUpdate_ && component.started_ && component.IsActiveAndEnabled())
             component.FixedUpdate();
-    });
+    }, true);
 }
 
 void Runtime::RunUpdates() {
     ForEachLiveComponent([](Component& component) {
         if (component.ownUpdate_ && component.started_ && component.IsActiveAndEnabled()) component.Update();
-    });
+    }, true);
 }
 
 void Runtime::CompactFrameList() {
     if (frameListHoles_ == 0) return;
-    std::erase(frameList_, nullptr);
-    for (std::size_t i = 0; i < frameList_.size(); ++i) frameList_[i]->registryIndex_ = i;
+    std::erase_if(frameList_, [](const FrameSlot& slot) { return slot.component == nullptr; });
+    for (std::size_t i = 0; i < frameList_.size(); ++i) frameList_[i].component->registryIndex_ = i;
     frameListHoles_ = 0;
 }
 

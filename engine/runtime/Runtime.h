@@ -178,7 +178,7 @@ private:
     void UnloadScene(Scene& scene);
     void Raise(FramePhase phase);
     template <typename Hook>
-    void ForEachLiveComponent(Hook hook);
+    void ForEachLiveComponent(Hook hook, bool steppingOnly = false);
 
     Runtime* previousCurrent_;
     SystemClock systemClock_;
@@ -201,7 +201,14 @@ private:
     base::Event<Scene&> sceneLoaded_;
     std::array<base::Event<>, 6> phaseHooks_;
 
-    std::vector<Component*> frameList_; // every live component, in the order added; null for removed ones
+    // Every live component in the order added (null for removed ones), with
+    // whether it has its own Update or FixedUpdate, told without reading the
+    // component itself.
+    struct FrameSlot {
+        Component* component;
+        bool steps;
+    };
+    std::vector<FrameSlot> frameList_;
     std::size_t frameListHoles_ = 0;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<SceneObject>> pendingObjectDestroys_;
