@@ -11,12 +11,12 @@ GroupEffect GroupEffect::Of(const SceneObject& object) {
 
 GroupEffect GroupEffect::Through(const SceneObject& object) const {
     GroupEffect effect = *this;
-    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-        if (!group->IsEnabled()) continue;
-        effect.alpha *= group->alpha;
-        effect.interactable = effect.interactable && group->interactable;
-        effect.blocksRaycasts = effect.blocksRaycasts && group->blocksRaycasts;
-    }
+    object.VisitComponents<CanvasGroup>([&](const CanvasGroup& group) {
+        if (!group.IsEnabled()) return;
+        effect.alpha *= group.alpha;
+        effect.interactable = effect.interactable && group.interactable;
+        effect.blocksRaycasts = effect.blocksRaycasts && group.blocksRaycasts;
+    });
     return effect;
 }
 

@@ -105,19 +105,19 @@ void PaintTree(Canvas& canvas, TargetPainter& painter) {
         RectTransform* rect = node.object->GetComponent<RectTransform>();
         if (!rect) return;
         painter.SetMatrix(node.toTarget);
-        for (Graphic* graphic : node.object->GetComponents<Graphic>()) {
-            if (!graphic->IsEnabled()) continue;
-            Color tint = graphic->color;
+        node.object->VisitComponents<Graphic>([&](Graphic& graphic) {
+            if (!graphic.IsEnabled()) return;
+            Color tint = graphic.color;
             tint.a *= node.effect.alpha;
-            for (Selectable* control : node.object->GetComponents<Selectable>()) {
-                if (control->targetGraphic.Get() != graphic) continue;
-                if (!control->GetInteractable() || !node.effect.interactable) {
-                    const Color& dim = control->disabledTint;
+            node.object->VisitComponents<Selectable>([&](const Selectable& control) {
+                if (control.targetGraphic.Get() != &graphic) return;
+                if (!control.GetInteractable() || !node.effect.interactable) {
+                    const Color& dim = control.disabledTint;
                     tint = Color(tint.r * dim.r, tint.g * dim.g, tint.b * dim.b, tint.a * dim.a);
                 }
-            }
-            graphic->Paint(painter, rect->GetRect(), tint);
-        }
+            });
+            graphic.Paint(painter, rect->GetRect(), tint);
+        });
     });
 }
 

@@ -13,8 +13,10 @@ void VisitTree(SceneObject& object, const glm::mat4& toTarget, const GroupEffect
     if (!object.IsActiveSelf()) return;
     UiNode node{&object, toTarget, above.Through(object)};
     visit(node);
-    for (SceneObject* child : object.GetChildren())
-        VisitTree(*child, toTarget * LocalMatrix(child->GetTransform()), node.effect, visit);
+    for (std::size_t i = 0; i < object.GetChildCount(); ++i) {
+        SceneObject& child = object.GetChild(i);
+        VisitTree(child, toTarget * LocalMatrix(child.GetTransform()), node.effect, visit);
+    }
 }
 
 } // namespace
