@@ -9,7 +9,8 @@
 //
 // Pacing: a step paced as Shown (most hand-backs) runs once the screen is at
 // rest: no token walks, no reaction is waiting for a walk, no jail sequence
-// runs and no managed dialog is open. A computer player's buy or auction
+// runs and no managed dialog is open (a person's roulette awaiting its second
+// spin after a double bid holds nothing back). A computer player's buy or auction
 // request waits for the walk and for the auction board to be gone; its throw
 // for no dialog to be open; its end of turn 0.5 s. The bidding of an auction
 // opens 0.2 s after its board. Each pacing routine runs its action once.
@@ -24,7 +25,7 @@
 //   GameViewControllerHandlers.cpp    what each engine event shows
 //   GameViewControllerCards.cpp       drawn cards, the roulette
 //   GameViewControllerOperations.cpp  roll, pass, bail, the magic dice, the move speed, the debt flow
-//   GameViewControllerPurchase.cpp    the property card, the auction board, the roulette
+//   GameViewControllerPurchase.cpp    the property card, the rent card, the auction board
 //   GameViewControllerAdmin.cpp       building, selling and mortgaging
 //   GameViewControllerTrade.cpp       trading between seats
 //   GameViewControllerSheets.cpp      the players' sheet and the options
