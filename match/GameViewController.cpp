@@ -86,7 +86,7 @@ void GameViewController::Start() {
 }
 
 void GameViewController::Initialize() {
-    guiBoard->InitializeBoard({});
+    guiBoard->InitializeBoard([this](GUITile& guiTile) { TileButtonAction(guiTile); });
     cameraController->Initialize();
     InitializePlayers();
     RefreshPlayerPanel();
