@@ -1,13 +1,35 @@
 // Small objects made and dropped many times a turn (the actions of a walk and
-// of a card) reuse their memory: a class that derives from Recycled takes its
-// blocks from this thread's free lists, and a dropped block waits there for
-// the next object of its size instead of going back to the heap.
+// of a card, the choices on an unowned property) reuse their memory: a class
+// that derives from Recycled takes its blocks from this thread's free lists,
+// and a dropped block waits there for the next object of its size instead of
+// going back to the heap. MakeRecycledShared does the same for a shared object.
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <utility>
 
 class Recycled {
  public:
   static void* operator new(std::size_t size);
   static void operator delete(void* block, std::size_t size) noexcept;
 };
+
+// A standard allocator over the same free lists.
+template <typename T>
+struct RecycledAllocator {
+  using value_type = T;
+  RecycledAllocator() = default;
+  template <typename U>
+  RecycledAllocator(const RecycledAllocator<U>&) {}  // NOLINT: rebinding converts implicitly
+  T* allocate(std::size_t count) { return static_cast<T*>(Recycled::operator new(count * sizeof(T))); }
+  void deallocate(T* block, std::size_t count) noexcept { Recycled::operator delete(block, count * sizeof(T)); }
+  template <typename U>
+  bool operator==(const RecycledAllocator<U>&) const { return true; }
+};
+
+// std::make_shared, with the object and its count in one recycled block.
+template <typename T, typename... Args>
+std::shared_ptr<T> MakeRecycledShared(Args&&... args) {
+  return std::allocate_shared<T>(RecycledAllocator<T>(), std::forward<Args>(args)...);
+}
