@@ -1,7 +1,8 @@
 #pragma once
 // Binding a dialog's button from code: every binding first takes away what
 // code bound before, so a button runs exactly the action of its last binding
-// (none for an empty action). A button's face takes a tint.
+// (none for an empty action). Also whether a button takes taps, and the tint
+// of its face. A missing button is passed over.
 
 #include "engine/runtime/Ref.h"
 #include "engine/ui/Button.h"
@@ -27,6 +28,10 @@ inline void BindOnce(const engine::Ref<engine::Button>& button, std::function<vo
         bound->onClick.RemoveAllListeners();
         press();
     });
+}
+
+inline void SetInteractable(const engine::Ref<engine::Button>& button, bool interactable) {
+    if (button) button->SetInteractable(interactable);
 }
 
 inline void TintFace(const engine::Ref<engine::Button>& button, engine::Color color) {

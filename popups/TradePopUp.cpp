@@ -17,6 +17,7 @@ namespace popups {
 
 using dialog::Bind;
 using dialog::BindOnce;
+using dialog::SetInteractable;
 using dialog::Show;
 using dialog::Write;
 
@@ -35,10 +36,6 @@ void WriteKey(const engine::Ref<engine::Text>& label, const char* key) {
     if (!label) return;
     label->SetText(dialog::Localized(key));
     if (auto* localized = label->GetObject().GetComponent<app::LocalizedText>()) localized->Key = key;
-}
-
-void SetInteractable(const engine::Ref<engine::Button>& button, bool interactable) {
-    if (button) button->SetInteractable(interactable);
 }
 
 } // namespace
@@ -239,56 +236,6 @@ void TradePopUp::MakeCounterOffer() {
     SetInteractable(crossButton, true);
     CloseMessagePopUp();
     CheckForCanOffer();
-}
-
-// ---- A computer player's offer
-
-void TradePopUp::OpenOfferFromIA(std::shared_ptr<Trade> received) {
-    Open([this, received = std::move(received)] { FillReceivedOffer(received); });
-}
-
-void TradePopUp::ClearToInit() {
-    ClearToPlayerLayout();
-    offerElements.clear();
-    for (const engine::Ref<engine::SceneObject>& holder : tokenHolders) Show(holder, false);
-    Show(centerImageBoard, false);
-    Show(counterofferPopup, false);
-}
-
-void TradePopUp::FillReceivedOffer(std::shared_ptr<Trade> received) {
-    ClearToInit();
-    isCounterOffer = false;
-    trade = std::move(received);
-    const Offer& offered = trade->GetFromPlayerOffer();
-    const Offer& asked = trade->GetToPlayerOffer();
-    fromSide = Side{};
-    fromSide.player = &offered.GetPlayer();
-    toSide = Side{};
-    toSide.player = &asked.GetPlayer();
-    ShowSides();
-    for (const Side* side : {&fromSide, &toSide}) {
-        for (ObtainableTile* tile : side->player->GetOwnedTiles()) {
-            const int position = PositionOf(*tile);
-            if (position < 0) continue;
-            Show(tokenHolders[position], true);
-            dialog::TintFace(ownedTokens[position], dialog::ColorOf(*side->player));
-            SetInteractable(ownedTokens[position], false);
-            Show(btn_tileCheckBox[position], true);
-            SetInteractable(btn_tileCheckBox[position], false);
-            EnsureMark(position).SetActive(false);
-        }
-    }
-    for (const auto& [offer, side] : {std::pair{&offered, &fromSide}, std::pair{&asked, &toSide}}) {
-        for (ObtainableTile* tile : offer->GetTiles()) {
-            AddTile(*side, *tile);
-            if (const int position = PositionOf(*tile); position >= 0) EnsureMark(position).SetActive(true);
-        }
-        if (offer->GetCash() != 0) AddCashChip(*side, offer->GetCash());
-    }
-    Lock();
-    WriteMessage();
-    OpenMessagePopUp();
-    AnswerButtons();
 }
 
 // ---- The message panel and closing

@@ -8,6 +8,7 @@
 #include "popups/DialogAnimator.h"
 #include "popups/MiniBoardRing.h"
 #include "popups/SubPopUp.h"
+#include "popups/TradeChipTemplates.h"
 #include "popups/TradeTileDataPopUpBuilder.h"
 
 #include <string>
@@ -35,7 +36,8 @@ constexpr Vector2 kCashButton{kSide.x, 110};
 constexpr float kSquare = 70;
 constexpr Vector2 kMapAt{0, 80};
 constexpr Vector2 kToken{kSquare - 12, kSquare - 12};
-constexpr Vector2 kCheckBoxAt{kSquare / 2 - 14, kSquare / 2 - 14}, kCheckBox{34, 34};
+constexpr Vector2 kCheckBox = TradeChipTemplates::kCheckMark;
+constexpr Vector2 kCheckBoxAt{kSquare / 2 - kCheckBox.x / 2 + 3, kSquare / 2 - kCheckBox.y / 2 + 3};
 constexpr Vector2 kCentre{560, 360};
 constexpr float kCentreBand = 90;
 constexpr Vector2 kCentreIconAt{-190, -40}, kCentreIcon{100, 100};
@@ -46,10 +48,6 @@ constexpr Vector2 kFromAt{0, 130}, kOffersAt{0, 50}, kToAt{0, -30}, kStaleAt{0, 
 // The chip rows under the board.
 constexpr float kRowsTop = -330;
 constexpr Vector2 kRows{kSide.x, 400};
-constexpr Vector2 kChip{440, 60};
-constexpr Vector2 kSwatchAt{-kChip.x / 2 + 28, 0}, kSwatch{36, 36};
-constexpr Vector2 kChipNameAt{-2, 0}, kChipName{324, 56};
-constexpr Vector2 kChipCloseAt{kChip.x / 2 - 32, 0}, kChipClose{56, 56};
 constexpr float kChipSpacing = 8;
 constexpr float kButtonsY = -800;
 constexpr Vector2 kButton{kSide.x, sizes::kButtonHeight};
@@ -74,66 +72,13 @@ constexpr Vector2 kWide{kPanel.x - 2 * sizes::kMargin, sizes::kButtonHeight};
 constexpr Vector2 kQuestion{860, 560};
 constexpr Vector2 kQuestionAt{0, 130}, kYesAt{0, -50}, kNoAt{0, -200};
 
-constexpr app::Picture kCheck{"UI/IconCheck", palette::kPrimary};
-constexpr app::Picture kClose{"UI/IconClose", palette::kInkSoft};
 constexpr app::LabelStyle kOnBand{sizes::kHeading, palette::kOnPrimary};
 constexpr app::LabelStyle kOnBandSmall{sizes::kSmall, palette::kOnPrimary};
 constexpr app::LabelStyle kBody{sizes::kBody, palette::kInkSoft};
 constexpr app::LabelStyle kBig{sizes::kHeading, palette::kInk};
-constexpr app::LabelStyle kChipStyle{sizes::kSmall, palette::kInk, engine::TextAnchor::MiddleLeft};
 constexpr app::LabelStyle kHint{sizes::kBody, palette::kNegative};
 
 Vector2 SquareAt(int position) { return MiniBoardRing::SquareAt(position, kMapAt, kSquare); }
-
-engine::RectTransform& Rect(engine::SceneObject& object, Vector2 at, Vector2 size) {
-    engine::RectTransform& rect = object.AddComponent<engine::RectTransform>();
-    rect.SetSizeDelta(size);
-    rect.SetAnchoredPosition(at);
-    return rect;
-}
-
-engine::Text& ChipText(engine::SceneObject& parent) {
-    engine::SceneObject& object = parent.GetRuntime().CreateObject("Name", &parent);
-    Rect(object, kChipNameAt, kChipName);
-    engine::Text& text = object.AddComponent<engine::Text>();
-    text.fontSize = kChipStyle.fontSize;
-    text.color = kChipStyle.color;
-    text.alignment = kChipStyle.alignment;
-    text.wrap = false;
-    text.raycastTarget = false;
-    return text;
-}
-
-// Chips and check marks are made while the match runs, from pictures drawn
-// when the dialog is built.
-engine::Prefab ChipTemplate(app::GamePictures& pictures) {
-    return {"OfferElement", [close = pictures.Draw(kClose, kChipClose)](engine::SceneObject& root) {
-                Rect(root, {}, kChip);
-                root.AddComponent<engine::Image>().color = palette::kBoardFace;
-                OfferElement& chip = root.AddComponent<OfferElement>();
-                engine::SceneObject& swatch = root.GetRuntime().CreateObject("Swatch", &root);
-                Rect(swatch, kSwatchAt, kSwatch);
-                chip.elementImage = &swatch.AddComponent<engine::Image>();
-                chip.elementImage->raycastTarget = false;
-                chip.elementName = &ChipText(root);
-                engine::SceneObject& button = root.GetRuntime().CreateObject("Close", &root);
-                Rect(button, kChipCloseAt, kChipClose);
-                engine::Image& icon = button.AddComponent<engine::Image>();
-                icon.sprite = close;
-                icon.color = palette::kInkSoft;
-                chip.elementCloseButton = &button.AddComponent<engine::Button>();
-                chip.elementCloseButton->targetGraphic = &icon;
-            }};
-}
-
-engine::Prefab CheckTemplate(app::GamePictures& pictures) {
-    return {"Check", [check = pictures.Draw(kCheck, kCheckBox)](engine::SceneObject& root) {
-                Rect(root, {}, kCheckBox);
-                engine::Image& image = root.AddComponent<engine::Image>();
-                image.sprite = check;
-                image.raycastTarget = false;
-            }};
-}
 
 class Builder {
 public:
@@ -143,8 +88,8 @@ public:
           popUp(root.AddComponent<TradePopUp>()) {
         root.SetActive(false);
         popUp.gameViewController = &screen;
-        popUp.offerElement_Prefab = ChipTemplate(parts.pictures);
-        popUp.checkBox = CheckTemplate(parts.pictures);
+        popUp.offerElement_Prefab = TradeChipTemplates::OfferChip(parts.pictures);
+        popUp.checkBox = TradeChipTemplates::CheckMark(parts.pictures);
     }
 
     TradePopUp& Build() {
