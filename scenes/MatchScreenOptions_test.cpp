@@ -11,7 +11,9 @@
 #include "engine/storage/Preferences.h"
 #include "match/GUIPlayer.h"
 #include "popups/PlayersDataPopUp.h"
+#include "app/Palette.h"
 #include "scenes/testing/MatchScreenHost.h"
+#include "scenes/testing/PixelChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +177,67 @@ TEST_F(MatchOptions, ThePanelsSeatButtonOpensTheSheetOnThatPlayer) {
     Press("PlayersDataPopUp card/Seat 3");
     EXPECT_EQ(screen->probe.TextOf("PlayersDataPopUp card/Name"), players.at(2)->GetName());
 }
+
+// ---- The pictures: the sheet over a chip's banner and the options, at the
+// reference size and in a small landscape window, in Spanish and English.
+
+struct Picture {
+    const char* name;
+    int width, height;
+    app::Language language;
+};
+
+class SheetAndOptionsPictures : public testing::TestWithParam<Picture> {};
+
+TEST_P(SheetAndOptionsPictures, ReadInTheSeatsColourAndTheGamesGreen) {
+    const Picture& picture = GetParam();
+    nlohmann::ordered_json rules = MatchScreenHost::ShippedRules();
+    rules[GameConfig::START_WITH_PROPERTIES] = true;
+    rules[GameConfig::AMOUNT_OF_PROPERTIES_IN_START] = 6;
+    MatchScreenHost screen({.seats = {Seat::Human, Seat::Computer, Seat::Human},
+                            .seed = 3,
+                            .rules = rules,
+                            .width = picture.width,
+                            .height = picture.height});
+    screen.context.language = picture.language;
+    screen.Open();
+    engine::InterfaceProbe& probe = screen.probe;
+    ASSERT_TRUE(screen.RunUntil([&] { return probe.IsShown("TurnBanner card"); }, 2));
+    ASSERT_TRUE(probe.Click("TurnBanner card"));
+    ASSERT_TRUE(screen.RunUntil([&] { return screen.Screen().AtRest(); }, 5));
+    auto at = [&](const engine::Screenshot& shot, engine::Vector2 point) {
+        const engine::Vector2 pixel = screen.PixelOf(point);
+        return shot.At(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+    };
+
+    ASSERT_TRUE(probe.Click("seat 1 button"));
+    ASSERT_TRUE(screen.RunUntil([&] { return probe.IsShown("PlayersDataPopUp"); }, 3));
+    screen.host.RunGameSeconds(0.5);
+    const popups::PlayersDataPopUp& sheet = *screen.Screen().playersDataPopUp;
+    ASSERT_FALSE(sheet.playerOwnedTiles.empty());
+    ASSERT_TRUE(probe.Click(*sheet.playerOwnedTiles.front()->tileButton));
+    const engine::Screenshot shownSheet = screen.Shoot(std::string("PlayersSheet-") + picture.name);
+    const Player& shown = *screen.GetGame().GetPlayers().at(sheet.actualPlayerIndex);
+    const RgbaColor seat = shown.GetPlayerColor();
+    EXPECT_TRUE(pixels::Near(at(shownSheet, {-380, 700}),
+                             pixels::PixelOf(engine::Color(seat.r, seat.g, seat.b, seat.a)), 24));
+    EXPECT_TRUE(pixels::Near(at(shownSheet, {-340, -460}), pixels::PixelOf(app::palette::kPrimary), 24))
+        << "the magic dice's button";
+
+    ASSERT_TRUE(probe.Click("PlayersDataPopUp card/Close"));
+    screen.host.RunGameSeconds(1);
+    ASSERT_TRUE(probe.Click("options button"));
+    screen.host.RunGameSeconds(0.5);
+    const engine::Screenshot options = screen.Shoot(std::string("Options-") + picture.name);
+    EXPECT_TRUE(pixels::Near(at(options, {-350, 500}), pixels::PixelOf(app::palette::kPrimary), 24));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SheetAndOptionsPictures,
+                         testing::Values(Picture{"ReferenceSpanish", 1080, 1920, app::Language::Spanish},
+                                         Picture{"SmallLandscapeSpanish", 960, 540, app::Language::Spanish},
+                                         Picture{"ReferenceEnglish", 1080, 1920, app::Language::English},
+                                         Picture{"SmallLandscapeEnglish", 960, 540, app::Language::English}),
+                         [](const testing::TestParamInfo<Picture>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace scenes

@@ -10,10 +10,10 @@
 #include "popups/NotificationsPopUp.h"
 #include "popups/SubPopUp.h"
 #include "scenes/testing/MatchScreenHost.h"
+#include "scenes/testing/PixelChecks.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 namespace scenes {
@@ -30,19 +30,8 @@ struct Window {
 
 constexpr Window kWindows[] = {{"Reference", 1080, 1920}, {"SmallLandscape", 960, 540}};
 
-Pixel PixelOf(const engine::Color& color) {
-    auto byte = [](float channel) { return static_cast<std::uint8_t>(std::lround(channel * 255)); };
-    return Pixel{byte(color.r), byte(color.g), byte(color.b), 255};
-}
-
-testing::AssertionResult Near(Pixel actual, Pixel expected, int slack = 6) {
-    auto close = [slack](int a, int b) { return std::abs(a - b) <= slack; };
-    if (close(actual.r, expected.r) && close(actual.g, expected.g) && close(actual.b, expected.b))
-        return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "(" << +actual.r << ", " << +actual.g << ", " << +actual.b
-                                       << ") is not near (" << +expected.r << ", " << +expected.g << ", " << +expected.b
-                                       << ")";
-}
+using pixels::Near;
+using pixels::PixelOf;
 
 class MatchScreenShots : public testing::TestWithParam<Window> {
 protected:
