@@ -206,7 +206,11 @@ void TradePopUp::DropChip(OfferElement& chip) {
 
 void TradePopUp::SetChipsInteractable(bool interactable) {
     for (const engine::Ref<OfferElement>& chip : offerElements)
-        if (chip && chip->elementCloseButton) chip->elementCloseButton->SetInteractable(interactable);
+        if (chip && chip->elementCloseButton) {
+            // A locked chip shows no close button at all.
+            chip->elementCloseButton->SetInteractable(interactable);
+            chip->elementCloseButton->GetObject().SetActive(interactable);
+        }
 }
 
 void TradePopUp::Lock() {
