@@ -309,6 +309,7 @@ private:
     void ShowPayment(Player& occupier, Player& owner, std::int32_t amount, const ObtainableTile& tile,
                      std::function<void()> continuation);
     void OnAuctionEnded(Player* winner, ObtainableTile& tile, std::int32_t bid);
+    engine::Routine OpenAuctionBoardWhenFree(std::shared_ptr<Auction> auction, Player* firstBidder);
 
     // ---- Cards (GameViewControllerCards.cpp)
     void OnPlayerGetCard();

@@ -7,6 +7,7 @@
 #include "core/Player.h"
 #include "core/Tiles/ObtainableTile.h"
 #include "engine/log/Log.h"
+#include "engine/runtime/Routine.h"
 #include "engine/runtime/Runtime.h"
 #include "match/CameraController.h"
 #include "match/GUIPlayer.h"
@@ -70,13 +71,24 @@ void GameViewController::ShowPayment(Player& occupier, Player& owner, std::int32
 // ---- The auction board
 
 void GameViewController::OpenAuctionBoard(const std::shared_ptr<Auction>& auction, Player& firstBidder) {
-    // The bidding opens once the board has shown (it may wait behind the property card).
+    StartRoutine(OpenAuctionBoardWhenFree(auction, &firstBidder));
+}
+
+engine::Routine GameViewController::OpenAuctionBoardWhenFree(std::shared_ptr<Auction> auction, Player* firstBidder) {
+    // Shown only once no other dialog is (the property card closing, a turn
+    // banner): a dialog that shows drops those waiting in the queue.
+    co_await engine::WaitUntil([] {
+        const popups::PopUpManager* manager = popups::PopUpManager::instance();
+        return manager == nullptr || !manager->IsAnyPopUpOpen();
+    });
+    if (GetGame().GetActualAuction() != auction) co_return;
+    // The bidding opens once the board has shown.
     auctionPopUp->OnPopUpOpen.Unsubscribe(this);
     auctionPopUp->OnPopUpOpen.Subscribe(this, [this] {
         auctionBoardOpen = true;
         auctionBoardOpenedAt = GetRuntime().GetTime().GetTime();
     });
-    auctionPopUp->SetPopUpData(auction, firstBidder);
+    auctionPopUp->SetPopUpData(std::move(auction), *firstBidder);
 }
 
 void GameViewController::OnAuctionEnded(Player* winner, ObtainableTile& tile, std::int32_t bid) {
@@ -85,7 +97,7 @@ void GameViewController::OnAuctionEnded(Player* winner, ObtainableTile& tile, st
     auctionPopUp->OnPopUpOpen.Unsubscribe(this);
     auctionPopUp->OnPopUpClose.Subscribe(this, [this] { cameraController->ResetPosition(); });
     if (auctionPopUp->GetObject().IsActiveSelf()) auctionPopUp->Close();
-    // Still waiting in the queue (behind the property card): it shows no more.
+    // Put back behind the auctioned tile's card: it shows no more.
     if (popups::PopUpManager* manager = popups::PopUpManager::instance()) manager->RemoveIfExistPopUp(auctionPopUp.Get());
     auctionPopUp->ClearAuction();
     if (winner == nullptr) return;
