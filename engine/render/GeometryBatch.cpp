@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/LargeTriangles.h"
+
 namespace engine {
 
 namespace {
@@ -42,6 +44,13 @@ bool IsWhole(float value) {
 void GeometryBatch::Add(const DrawnTexture& texture, std::span<const SDL_Vertex> vertices,
                         std::span<const int> indices, int layer, float depth) {
     if (indices.empty()) return;
+    if (texture.texture && LargeTriangles::Any(vertices, indices)) {
+        std::vector<SDL_Vertex> cutVertices;
+        std::vector<int> cutIndices;
+        LargeTriangles::Cut(vertices, indices, cutVertices, cutIndices);
+        Add(texture, cutVertices, cutIndices, layer, depth);
+        return;
+    }
     bool blend = !texture.opaque ||
                  std::any_of(vertices.begin(), vertices.end(), [](const SDL_Vertex& v) { return v.color.a != 255; });
     items_.push_back(Item{texture.texture, texture.serial, blend, layer, depth, vertices_.size(), vertices.size(),

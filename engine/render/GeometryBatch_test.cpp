@@ -6,6 +6,7 @@
 #include <cmath>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "engine/render/RenderSurface.h"
 #include "engine/render/Screenshot.h"
@@ -131,6 +132,32 @@ TEST_F(GeometryBatchTest, RectangleOffWholePixelsHidesNothing) {
     Screenshot shot = Shoot();
     EXPECT_EQ(shot.At(50, 50), kGreen);
     EXPECT_NE(shot.At(69, 69), kBackground) << "the rectangle below is still drawn";
+}
+
+// SDL's software rasteriser reads outside the texture on a large textured
+// triangle that reaches past the frame (and crashed on this one); the batch
+// cuts such triangles smaller, so the picture lands whole where it should.
+TEST(GeometryBatchLargePicture, ALargeTurnedPictureReachingPastTheFrameIsDrawnWhole) {
+    SdlSession session;
+    auto surface = RenderSurface::CreateHeadless(1080, 1920);
+    TextureCache textures{surface->Renderer()};
+    auto picture = Sprite::Solid(1024, 1024, Color::White(), "picture");
+    const SDL_Color green{0, 255, 0, 255};
+    SDL_Vertex corners[4] = {{{-324, -384}, green, {0, 0}},
+                             {{756, -192}, green, {1, 0}},
+                             {{648, 1536}, green, {1, 1}},
+                             {{-432, 1440}, green, {0, 1}}};
+    GeometryBatch batch;
+    batch.AddQuad(textures.Get(picture), corners);
+    surface->Clear(Color::Black());
+    batch.Draw(surface->Renderer());
+    const std::string path = ::testing::TempDir() + "large_turned_picture.png";
+    ASSERT_TRUE(surface->SavePng(path));
+    Screenshot shot = *Screenshot::Load(path);
+    for (auto [x, y] : {std::pair{5, 5}, std::pair{200, 600}, std::pair{600, 1400}, std::pair{700, 10}})
+        EXPECT_EQ(shot.At(x, y), kGreen) << "inside at " << x << ", " << y;
+    for (auto [x, y] : {std::pair{1000, 1800}, std::pair{1070, 100}, std::pair{5, 1900}})
+        EXPECT_EQ(shot.At(x, y), kBackground) << "outside at " << x << ", " << y;
 }
 
 } // namespace
