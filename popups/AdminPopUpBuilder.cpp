@@ -5,6 +5,7 @@
 #include "engine/ui/AnimationClip.h"
 #include "popups/AdminTileDataPopUp.h"
 #include "popups/DialogAnimator.h"
+#include "popups/RentTable.h"
 
 #include <string>
 
@@ -36,15 +37,18 @@ constexpr Vector2 kQuestionTitleAt{0, 200}, kQuestionTextAt{0, 60}, kQuestionTex
 constexpr float kQuestionButtonsY = -170;
 constexpr Vector2 kQuestionButton{(800 - sizes::kSpacing) / 2, sizes::kButtonHeight};
 // The tile card and its mortgage question.
-constexpr Vector2 kCard{800, 820};
-constexpr Vector2 kCardAt{0, 60};
+constexpr Vector2 kCard{800, 1220};
+constexpr Vector2 kCardAt{0, -100};
 constexpr float kCardBand = 130;
 constexpr float kCardInner = kCard.x - 2 * sizes::kMargin;
 constexpr Vector2 kCardNameAt{0, (kCard.y - kCardBand) / 2};
 constexpr Vector2 kRowLabel{kCardInner / 2, 70};
-constexpr float kPriceY = 190, kMortgageY = 100, kMarkY = 0;
+constexpr float kFirstRowY = 400, kRowStep = 90, kTableStep = 80;
 constexpr Vector2 kCardWide{kCardInner, sizes::kButtonHeight};
-constexpr float kCardActionY = -160, kCardCloseY = -320;
+constexpr Vector2 kSmallButton{400, 110};
+constexpr float kMoreY = -270, kCardActionY = -400, kCardCloseY = -540;
+// A company's fee by the number owned, up to a group of four.
+constexpr int kCompanyRows = 4;
 constexpr Vector2 kAskTitleAt{0, 300}, kAskNameAt{0, 200}, kAskAmountAt{0, 100}, kAskTextAt{0, -20};
 constexpr Vector2 kAskText{kCardInner, 150};
 constexpr float kAskAcceptY = -180, kAskCancelY = -330;
@@ -56,6 +60,9 @@ constexpr app::LabelStyle kSmallLabel{sizes::kSmall, palette::kInkSoft};
 constexpr app::LabelStyle kLabelStyle{sizes::kBody, palette::kInkSoft};
 constexpr app::LabelStyle kValueStyle{sizes::kHeading, palette::kInk};
 constexpr app::LabelStyle kMark{sizes::kHeading, palette::kNegative};
+// A card row: its name from the left edge, its value to the right edge.
+constexpr app::LabelStyle kRowName{sizes::kBody, palette::kInkSoft, engine::TextAnchor::MiddleLeft};
+constexpr app::LabelStyle kRowValue{sizes::kHeading, palette::kInk, engine::TextAnchor::MiddleRight};
 
 engine::Animator& BuildButtonAnimator(engine::SceneObject& button) {
     engine::Animator& animator = button.AddComponent<engine::Animator>();
@@ -136,8 +143,49 @@ private:
     }
 
     engine::Text& Row(const std::string& key, engine::SceneObject& parent, float y) {
-        widgets.Label(key, parent, {-kCardInner / 4, y}, kRowLabel, kLabelStyle);
-        return parts.Text(key + " value", parent, {kCardInner / 4, y}, kRowLabel, kValueStyle);
+        widgets.Label(key, parent, {-kCardInner / 4, y}, kRowLabel, kRowName);
+        return parts.Text(key + " value", parent, {kCardInner / 4, y}, kRowLabel, kRowValue);
+    }
+
+    engine::SceneObject& Face(const std::string& name, engine::SceneObject& card) {
+        return widgets.Make(name, card, {}, kCard);
+    }
+
+    void Summary(AdminTileDataPopUp& card, engine::SceneObject& face) {
+        engine::SceneObject& summary = Face("Summary", face);
+        card.simpleLayout = &summary;
+        card.tilePrice = &Row("Price", summary, kFirstRowY);
+        card.tileMortgagePrice = &Row("MortgageValue", summary, kFirstRowY - kRowStep);
+        card.mortgagedMark =
+            &widgets.Label("Mortgaged", summary, {0, kFirstRowY - 2 * kRowStep}, {kCardInner, 80}, kMark).GetObject();
+    }
+
+    void StreetDetails(AdminTileDataPopUp& card, engine::SceneObject& face) {
+        engine::SceneObject& details = Face("Street details", face);
+        card.streetLayout = &details;
+        card.baseRent = &Row("Rent", details, kFirstRowY);
+        const float tableY = kFirstRowY - kTableStep;
+        card.rents = RentTable::Build(parts, details, {kCardInner, tableY, kTableStep, kCardInner / 4, kRowLabel});
+        const float pricesY = tableY - RentTable::kRows * kTableStep;
+        card.housePrice = &Row("HousePrice", details, pricesY);
+        card.hotelPrice = &Row("HotelPrice", details, pricesY - kTableStep);
+        details.SetActive(false);
+    }
+
+    void CompanyDetails(AdminTileDataPopUp& card, engine::SceneObject& face) {
+        engine::SceneObject& details = Face("Company details", face);
+        card.companyLayout = &details;
+        widgets.Label("Rent", details, {0, kFirstRowY}, {kCardInner, 70}, kLabelStyle);
+        for (int i = 0; i < kCompanyRows; ++i) {
+            const std::string index = std::to_string(i);
+            engine::SceneObject& row = widgets.Make("Fee " + index, details, {}, kCard);
+            const float y = kFirstRowY - (i + 1) * kRowStep;
+            parts.Text("Count " + index, row, {-kCardInner / 4, y}, kRowLabel, kRowName).SetText(
+                std::to_string(i + 1));
+            card.pays.emplace_back(
+                &parts.Text("Fee " + index + " value", row, {kCardInner / 4, y}, kRowLabel, kRowValue));
+        }
+        details.SetActive(false);
     }
 
     void TileCard() {
@@ -149,9 +197,13 @@ private:
         engine::SceneObject& face = widgets.Panel("Card", holder, {}, kCard);
         card.nameHolder = &parts.Band(face, kCard, kCardBand, palette::kCompanies);
         card.tileName = &parts.Text("Name", face, kCardNameAt, {kCardInner, kCardBand}, kOnBand);
-        card.tilePrice = &Row("Price", face, kPriceY);
-        card.tileMortgagePrice = &Row("MortgageValue", face, kMortgageY);
-        card.mortgagedMark = &widgets.Label("Mortgaged", face, {0, kMarkY}, {kCardInner, 80}, kMark).GetObject();
+        Summary(card, face);
+        StreetDetails(card, face);
+        CompanyDetails(card, face);
+        card.moreButton = &parts.Button(false, "Details_M", face, {0, kMoreY}, kSmallButton,
+                                        [shown] { shown->MoreInfo(); });
+        card.lessButton = &parts.Button(false, "Back_M", face, {0, kMoreY}, kSmallButton,
+                                        [shown] { shown->LessInfo(); });
         card.mortgageButton = &parts.Button(true, "Mortgage_Action", face, {0, kCardActionY}, kCardWide,
                                             [shown] { shown->OpenMortgagePanel(false); });
         card.payOffButton = &parts.Button(true, "PayOffmortgage_Action", face, {0, kCardActionY}, kCardWide,

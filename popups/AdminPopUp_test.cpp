@@ -255,7 +255,7 @@ TEST_F(BuildingDialog, TheDetailsMortgageAStreetWithItsGroupsBuildingsAndPayItOf
     ASSERT_TRUE(probe.Click("Admin/Panel/Details_M button"));
     ASSERT_TRUE(probe.IsShown("AdminTileData/Card/Mortgage_Action button"));
     EXPECT_FALSE(probe.IsShown("AdminTileData/Card/PayOffmortgage_Action button"));
-    EXPECT_FALSE(probe.IsShown("AdminTileData/Card/Mortgaged"));
+    EXPECT_FALSE(probe.IsShown("AdminTileData/Card/Summary/Mortgaged"));
     scene.Shoot("AdminPopUp-TileCard");
     ASSERT_TRUE(probe.Click("AdminTileData/Card/Mortgage_Action button"));
     EXPECT_EQ(probe.TextOf("Mortgage/Panel/Amount"), "+$ 125") << "the mortgage and half the group's buildings";
@@ -273,7 +273,7 @@ TEST_F(BuildingDialog, TheDetailsMortgageAStreetWithItsGroupsBuildingsAndPayItOf
     EXPECT_TRUE(screen.buildButtons.empty());
 
     ASSERT_TRUE(probe.Click("Admin/Panel/Details_M button"));
-    EXPECT_TRUE(probe.IsShown("AdminTileData/Card/Mortgaged"));
+    EXPECT_TRUE(probe.IsShown("AdminTileData/Card/Summary/Mortgaged"));
     ASSERT_TRUE(probe.Click("AdminTileData/Card/PayOffmortgage_Action button"));
     EXPECT_EQ(probe.TextOf("Mortgage/Panel/Amount"), "-$ 50");
     ASSERT_TRUE(probe.Click("Mortgage/Panel/Accept_M button"));
@@ -300,6 +300,65 @@ TEST_F(BuildingDialog, APayOffBeyondTheCashAndSomeoneElsesTileOfferNothing) {
     EXPECT_TRUE(probe.IsShown("AdminTileData/Card"));
     EXPECT_FALSE(probe.IsShown("AdminTileData/Card/Mortgage_Action button"));
     EXPECT_FALSE(probe.IsShown("AdminTileData/Card/PayOffmortgage_Action button"));
+}
+
+TEST_F(BuildingDialog, TheCardsDetailsShowAStreetsRentsOrACompanysFeesAndGoBackToTheSummary) {
+    struct Row {
+        const char* path;
+        const char* text;
+    };
+    struct Case {
+        const char* name;
+        const char* tile;
+        const char* face;
+        std::vector<Row> rows;
+        std::vector<const char*> hidden;
+    };
+    match.Own(owner(), match.tile<ObtainableTile>("companyCount"));
+    const std::vector<Case> cases{
+        {"a street",
+         "streetA1",
+         "AdminTileData/Card/Street details",
+         {{"Street details/Rent value", "$ 10"},
+          {"Street details/Rent 0", "$ 50"},
+          {"Street details/Rent 3", "$ 625"},
+          {"Street details/Rent 4", "$ 750"},
+          {"Street details/HousePrice value", "$ 50"},
+          {"Street details/HotelPrice value", "$ 50"}},
+         {"AdminTileData/Card/Company details"}},
+        {"a company",
+         "companyCount",
+         "AdminTileData/Card/Company details",
+         {{"Company details/Fee 0/Fee 0 value", "$ 10"}, {"Company details/Fee 1/Fee 1 value", "$ 20"}},
+         {"AdminTileData/Card/Street details", "Company details/Fee 2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenOn(c.tile);
+        ASSERT_TRUE(probe.Click("Admin/Panel/Details_M button"));
+        EXPECT_TRUE(probe.IsShown("AdminTileData/Card/Summary"));
+        EXPECT_FALSE(probe.IsShown(c.face));
+        ASSERT_TRUE(probe.Click("AdminTileData/Card/Details_M button"));
+        scene.host.RunGameSeconds(0.3);
+        scene.Shoot(std::string("AdminPopUp-Details-") + c.tile);
+        EXPECT_TRUE(probe.IsShown(c.face));
+        EXPECT_FALSE(probe.IsShown("AdminTileData/Card/Summary"));
+        EXPECT_FALSE(probe.IsShown("AdminTileData/Card/Details_M button"));
+        for (const Row& row : c.rows) EXPECT_EQ(probe.TextOf(row.path), row.text) << row.path;
+        for (const char* path : c.hidden) EXPECT_FALSE(probe.IsShown(path)) << path;
+        ASSERT_TRUE(probe.Click("AdminTileData/Card/Back_M button"));
+        EXPECT_TRUE(probe.IsShown("AdminTileData/Card/Summary"));
+        EXPECT_FALSE(probe.IsShown(c.face));
+
+        ASSERT_TRUE(probe.Click("AdminTileData/Card/Details_M button"));
+        ASSERT_TRUE(probe.Click("AdminTileData/Card/Close_M button"));
+        ASSERT_TRUE(probe.Click("Admin/Panel/Details_M button"));
+        EXPECT_TRUE(probe.IsShown("AdminTileData/Card/Summary")) << "a card opens on its summary";
+        EXPECT_FALSE(probe.IsShown(c.face));
+        popUp->CloseWithoutSaving();
+        popUp->CloseWithoutSaving();
+        scene.host.RunGameSeconds(0.3);
+    }
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 #include "popups/AdminTileDataPopUp.h"
 
 #include "core/Game.h"
+#include "core/Neighbor.h"
 #include "core/PersistenceHelper.h"
 #include "core/Player.h"
-#include "core/Tiles/ObtainableTile.h"
+#include "core/Saturate.h"
+#include "core/Tiles/BuildingTile.h"
+#include "core/Tiles/CompanyTile.h"
 #include "popups/DialogTexts.h"
 #include "popups/MatchScreen.h"
+#include "popups/RentTable.h"
 #include "popups/TileDataPopUp.h"
 
 #include <string_view>
@@ -45,6 +49,46 @@ void AdminTileDataPopUp::Open(const Tile& tile) {
     Write(tilePrice, Money(property->GetPrice()));
     Write(tileMortgagePrice, Money(property->GetMortgagePrice()));
     Show(mortgagedMark, property->IsMortgaged());
+    if (const BuildingTile* street = tile.AsBuilding())
+        FillStreet(*street);
+    else if (const auto* company = dynamic_cast<const CompanyTile*>(&tile))
+        FillCompany(*company);
+    LessInfo();
+}
+
+void AdminTileDataPopUp::FillStreet(const BuildingTile& street) {
+    const std::vector<std::int32_t>& prices = street.GetRentPrices();
+    Write(baseRent, prices.empty() ? "" : Money(prices[0]));
+    RentTable::Write(rents, street);
+    Write(housePrice, Money(street.GetPricePerBuild()));
+    Write(hotelPrice, Money(street.GetPricePerBuild()));
+}
+
+void AdminTileDataPopUp::FillCompany(const CompanyTile& company) {
+    const Neighbor* group = company.GetNeighbor();
+    const std::size_t companies = group != nullptr ? group->GetTiles().size() : 1;
+    for (std::size_t i = 0; i < pays.size(); ++i) {
+        Write(pays[i], Money(SaturateToInt32(static_cast<std::int64_t>(company.GetCompanyTax()) * (i + 1))));
+        // A row for each number of companies one can own.
+        if (pays[i]) pays[i]->GetObject().GetParent()->SetActive(i < companies);
+    }
+}
+
+void AdminTileDataPopUp::MoreInfo() {
+    if (actualTile == nullptr) return;
+    dialog::Play("PlayerList");
+    Show(simpleLayout, false);
+    Show(actualTile->AsBuilding() != nullptr ? streetLayout : companyLayout, true);
+    Show(moreButton, false);
+    Show(lessButton, true);
+}
+
+void AdminTileDataPopUp::LessInfo() {
+    Show(streetLayout, false);
+    Show(companyLayout, false);
+    Show(simpleLayout, true);
+    Show(moreButton, true);
+    Show(lessButton, false);
 }
 
 void AdminTileDataPopUp::OpenDataForMortgage(const Tile& tile, bool ableMortgage) {
@@ -96,6 +140,7 @@ void AdminTileDataPopUp::Accept(bool payOff) {
 }
 
 bool AdminTileDataPopUp::Close() {
+    LessInfo();
     Show(mortgagePanel, false);
     Show(mortgageButton, false);
     GetObject().SetActive(false);

@@ -11,6 +11,7 @@
 #include "popups/BuyTilePopUp.h"
 #include "popups/DialogTexts.h"
 #include "popups/MatchScreen.h"
+#include "popups/RentTable.h"
 
 #include <utility>
 
@@ -171,8 +172,7 @@ void TileDataPopUp::SetDetailedPrices(const Tile& tile) {
         if (!rents.empty()) Write(tile_RentPrice, Money(rents[0]));
         Write(tile_BuyPrice, Money(street->GetPrice()));
         Write(tile_BuyPrice_Big, Money(street->GetPrice()));
-        for (std::size_t i = 0; i < houses_Prices.size(); ++i)
-            Write(houses_Prices[i], i + 1 < rents.size() ? Money(rents[i + 1]) : "");
+        RentTable::Write(houses_Prices, *street);
     } else {
         const ObtainableTile& property = *tile.AsObtainable();
         Rewire(moreInfo, [this] { ShowDetails(transportInfoData, moreInfoData); });

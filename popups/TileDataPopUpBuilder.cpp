@@ -4,6 +4,7 @@
 #include "app/Sizes.h"
 #include "engine/ui/RectTransform.h"
 #include "popups/DialogAnimator.h"
+#include "popups/RentTable.h"
 
 #include <string>
 
@@ -28,8 +29,7 @@ constexpr float kRowStep = 100;
 constexpr float kFirstRowY = 250;
 constexpr float kLabelX = -170, kValueX = 200;
 constexpr Vector2 kRowLabel{400, 80}, kRowValue{340, 80};
-constexpr Vector2 kIcon{60, 60};
-constexpr int kHouseRows = 5;
+constexpr int kHouseRows = RentTable::kRows;
 constexpr Vector2 kMoreInfoAt{0, -250};
 constexpr Vector2 kSmallButton{400, 110};
 constexpr Vector2 kMortgagedAt{0, -140};
@@ -153,17 +153,7 @@ private:
         engine::SceneObject& face = Face("Street details");
         card.moreInfoData = &face;
         face.SetActive(false);
-        for (int i = 0; i < kHouseRows; ++i) {
-            const bool hotel = i == kHouseRows - 1;
-            parts.Picture("Icon " + std::to_string(i), face,
-                          hotel ? app::GamePictures::kIconHotel : app::GamePictures::kIconHouse,
-                          RowAt(i, -kInner / 2 + 40), kIcon);
-            if (!hotel)
-                parts.Text("Count " + std::to_string(i), face, RowAt(i, -kInner / 2 + 110), {60, 80}, kRowName)
-                    .SetText(std::to_string(i + 1));
-            card.houses_Prices.emplace_back(
-                &parts.Text("Rent " + std::to_string(i), face, RowAt(i, kValueX), kRowValue, kValue));
-        }
+        card.houses_Prices = RentTable::Build(parts, face, {kInner, kFirstRowY, kRowStep, kValueX, kRowValue});
         card.houseText_bck = &parts.Picture("House band", face, app::GamePictures::kPanel, RowAt(kHouseRows, 0), kRow);
         card.houseText = &widgets.Label("HousePrice", face, RowAt(kHouseRows, kLabelX), kRowLabel, kRowName);
         card.house_BuyPrice = &parts.Text("House price", face, RowAt(kHouseRows, kValueX), kRowValue, kValue);
