@@ -11,20 +11,19 @@ namespace {
 
 const SDL_Color kWhite{255, 255, 255, 255};
 
-// A triangle's affine map from screen to texture, from its three corners.
-struct AffineMap {
-    SDL_Vertex a, b, c;
-    SDL_FPoint At(SDL_FPoint p) const {
-        float det = (b.position.x - a.position.x) * (c.position.y - a.position.y) -
-                    (c.position.x - a.position.x) * (b.position.y - a.position.y);
-        float s = ((p.x - a.position.x) * (c.position.y - a.position.y) -
-                   (c.position.x - a.position.x) * (p.y - a.position.y)) / det;
-        float t = ((b.position.x - a.position.x) * (p.y - a.position.y) -
-                   (p.x - a.position.x) * (b.position.y - a.position.y)) / det;
-        return {a.tex_coord.x + s * (b.tex_coord.x - a.tex_coord.x) + t * (c.tex_coord.x - a.tex_coord.x),
-                a.tex_coord.y + s * (b.tex_coord.y - a.tex_coord.y) + t * (c.tex_coord.y - a.tex_coord.y)};
-    }
-};
+// Twice the signed area of the triangle o, p, q.
+float Cross(SDL_FPoint o, SDL_FPoint p, SDL_FPoint q) {
+    return (p.x - o.x) * (q.y - o.y) - (q.x - o.x) * (p.y - o.y);
+}
+
+// Where a screen point falls in the texture by the triangle's affine map.
+SDL_FPoint TextureAt(const SDL_Vertex (&t)[3], SDL_FPoint p) {
+    const float whole = Cross(t[0].position, t[1].position, t[2].position);
+    const float s = Cross(t[0].position, p, t[2].position) / whole;
+    const float r = Cross(t[0].position, t[1].position, p) / whole;
+    return {t[0].tex_coord.x + s * (t[1].tex_coord.x - t[0].tex_coord.x) + r * (t[2].tex_coord.x - t[0].tex_coord.x),
+            t[0].tex_coord.y + s * (t[1].tex_coord.y - t[0].tex_coord.y) + r * (t[2].tex_coord.y - t[0].tex_coord.y)};
+}
 
 float Edge(const SDL_Vertex& a, const SDL_Vertex& b) {
     return std::hypot(a.position.x - b.position.x, a.position.y - b.position.y);
@@ -41,23 +40,20 @@ TEST(LargeTriangles, ALargeTriangleIsCutIntoSmallOnesThatMapTheTextureAsTheWhole
     ASSERT_EQ(cutIndices.size() % 3, 0u);
     ASSERT_GT(cutIndices.size(), 3u);
     EXPECT_FALSE(LargeTriangles::Any(vertices, cutIndices));
-    const AffineMap whole{corners[0], corners[1], corners[2]};
     double area = 0;
     for (std::size_t i = 0; i < cutIndices.size(); i += 3) {
-        const SDL_Vertex &a = vertices[cutIndices[i]], &b = vertices[cutIndices[i + 1]], &c = vertices[cutIndices[i + 2]];
+        const SDL_Vertex& a = vertices[cutIndices[i]];
+        const SDL_Vertex& b = vertices[cutIndices[i + 1]];
+        const SDL_Vertex& c = vertices[cutIndices[i + 2]];
         for (const SDL_Vertex* v : {&a, &b, &c}) {
-            SDL_FPoint expected = whole.At(v->position);
+            SDL_FPoint expected = TextureAt(corners, v->position);
             EXPECT_NEAR(v->tex_coord.x, expected.x, 1e-4);
             EXPECT_NEAR(v->tex_coord.y, expected.y, 1e-4);
         }
         EXPECT_LE(std::max({Edge(a, b), Edge(b, c), Edge(c, a)}), LargeTriangles::kMaxEdgePixels);
-        area += std::abs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
-                         (c.position.x - a.position.x) * (b.position.y - a.position.y));
+        area += std::abs(Cross(a.position, b.position, c.position));
     }
-    const double wholeArea = std::abs((corners[1].position.x - corners[0].position.x) *
-                                          (corners[2].position.y - corners[0].position.y) -
-                                      (corners[2].position.x - corners[0].position.x) *
-                                          (corners[1].position.y - corners[0].position.y));
+    const double wholeArea = std::abs(Cross(corners[0].position, corners[1].position, corners[2].position));
     EXPECT_NEAR(area, wholeArea, wholeArea * 1e-5) << "the parts cover the whole once";
 }
 
@@ -65,7 +61,8 @@ TEST(LargeTriangles, SmallTrianglesAndOnesBeyondAnyScreenAreNotCutFurther) {
     const SDL_Vertex small[3] = {{{0, 0}, kWhite, {0, 0}}, {{400, 0}, kWhite, {1, 0}}, {{0, 300}, kWhite, {0, 1}}};
     const int indices[3] = {0, 1, 2};
     EXPECT_FALSE(LargeTriangles::Any(small, indices));
-    const SDL_Vertex endless[3] = {{{0, 0}, kWhite, {0, 0}}, {{INFINITY, 0}, kWhite, {1, 0}}, {{0, 300}, kWhite, {0, 1}}};
+    const SDL_Vertex endless[3] = {
+        {{0, 0}, kWhite, {0, 0}}, {{INFINITY, 0}, kWhite, {1, 0}}, {{0, 300}, kWhite, {0, 1}}};
     std::vector<SDL_Vertex> vertices;
     std::vector<int> cutIndices;
     LargeTriangles::Cut(endless, indices, vertices, cutIndices);
