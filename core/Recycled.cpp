@@ -6,6 +6,20 @@
 
 namespace {
 
+// Under AddressSanitizer every block goes to and from the heap, so a use after
+// free of a recycled object is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kRecycling = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kRecycling = false;
+#else
+constexpr bool kRecycling = true;
+#endif
+#else
+constexpr bool kRecycling = true;
+#endif
+
 constexpr std::size_t kGranule = 16;
 constexpr std::size_t kSizeClasses = 8;  // blocks of up to 128 bytes are kept
 
@@ -47,7 +61,7 @@ thread_local FreeLists freeLists;
 std::size_t SizeClassOf(std::size_t size) { return (size + kGranule - 1) / kGranule - 1; }
 
 // Whether blocks of this class go through the free lists.
-bool Kept(std::size_t sizeClass) { return sizeClass < kSizeClasses && !FreeLists::ended; }
+bool Kept(std::size_t sizeClass) { return kRecycling && sizeClass < kSizeClasses && !FreeLists::ended; }
 
 }  // namespace
 
