@@ -229,6 +229,7 @@ public:
     void TransferMoneyCard(engine::Vector2 endPoint, std::int32_t amount) override;
     void RefreshTurnButtons() override;
     void AbleAllButtons() override;
+    void AblePlayersDataButtons() override;
     void OpenPlayersSheet(const Player& shownFirst) override;
     void OpenTradePopUp(popups::PopUp& caller) override;
     void Admin(popups::PopUp& caller) override;

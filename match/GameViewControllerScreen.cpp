@@ -133,6 +133,8 @@ void GameViewController::RefreshTurnButtons() {
 
 void GameViewController::AbleAllButtons() { playerGUI->AbleAllButtons(); }
 
+void GameViewController::AblePlayersDataButtons() { playerGUI->AblePlayersDataButtons(); }
+
 void GameViewController::UnableButtons() { playerGUI->UnableButtons(); }
 
 void GameViewController::HidePassButton() {

@@ -38,7 +38,7 @@ void InGamePlayerGUI::UpdateData(const Game::Players& matchPlayers) {
         indexDictionary[gameIndex] = slot;
         slotPlayers.push_back(matchPlayers[static_cast<std::size_t>(gameIndex)].get());
     }
-    for (const engine::Ref<engine::Button>& button : playersDataButtons) button->SetInteractable(true);
+    AblePlayersDataButtons();
     if (slots > 0) playerName->SetText(slotPlayers.front()->GetName());
 
     const bool computerOnTurn = slots > 0 && slotPlayers.front()->IsIA();
@@ -129,6 +129,10 @@ void InGamePlayerGUI::ApplyStates(const ButtonStates& states) {
 void InGamePlayerGUI::AbleAllButtons() { SetAllInteractable(true); }
 
 void InGamePlayerGUI::UnableButtons() { SetAllInteractable(false); }
+
+void InGamePlayerGUI::AblePlayersDataButtons() {
+    for (const engine::Ref<engine::Button>& button : playersDataButtons) button->SetInteractable(true);
+}
 
 void InGamePlayerGUI::SetAllInteractable(bool interactable) {
     for (const engine::Ref<engine::Button>& button : {passButton, leftButton, centerButton, rightButton})

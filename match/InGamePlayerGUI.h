@@ -75,6 +75,7 @@ public:
     void AbleButtonsAndJail();
     void AbleButtonsAndJailWithoutDices();
     void AbleAllButtons();
+    void AblePlayersDataButtons();
     void UnableButtons();
     void CheckIfIsIaPlayer();
 

@@ -223,6 +223,10 @@ bool AdminPopUp::FreeBuild() {
     return true;
 }
 
+void AdminPopUp::MoveToRight() { gameViewController->MoveCameraToNextTile(); }
+
+void AdminPopUp::MoveToLeft() { gameViewController->MoveCameraToPreviousTile(); }
+
 void AdminPopUp::OpenSpecialCardPopUp() {
     dialog::Play("PlayerList");
     Show(specialBuildPopUp, true);
@@ -258,6 +262,7 @@ void AdminPopUp::CleanUp() {
     if (tile == nullptr || gameViewController == nullptr) return;
     Reset();
     gameViewController->HideAllTileIndicators();
+    gameViewController->AblePlayersDataButtons();
     tile = nullptr;
     neightbor = nullptr;
 }

@@ -69,6 +69,9 @@ public:
     // Hides the build buttons and puts the real buildings back.
     void Reset();
     void OpenSpecialCardPopUp();
+    // The camera one tile view forward or back.
+    void MoveToRight();
+    void MoveToLeft();
     void SetAdminPlayer(Player* player) { adminPlayer = player; }
     Player* GetAdminPlayer() const { return adminPlayer; }
 

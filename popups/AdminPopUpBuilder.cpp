@@ -5,6 +5,7 @@
 #include "engine/ui/AnimationClip.h"
 #include "popups/AdminTileDataPopUp.h"
 #include "popups/DialogAnimator.h"
+#include "popups/MatchScreen.h"
 #include "popups/RentTable.h"
 
 #include <string>
@@ -30,6 +31,10 @@ constexpr float kLabelsY = 70, kValuesY = 15;
 constexpr Vector2 kLabel{kColumn, 56}, kValue{kColumn, 60};
 constexpr float kButtonsY = -125;
 constexpr Vector2 kButton{kColumn - sizes::kSpacing, sizes::kButtonHeight};
+// The camera's buttons in a strip under the panel, over the board.
+constexpr float kCameraY = kPanelAt.y - kPanel.y / 2 - sizes::kSpacing - 55;
+constexpr Vector2 kCameraButton{(kPanel.x - 2 * sizes::kSpacing) / 3, 110};
+constexpr float kCameraStep = kCameraButton.x + sizes::kSpacing;
 // The free-building question, over the board.
 constexpr Vector2 kQuestion{900, 560};
 constexpr Vector2 kQuestionAt{0, -150};
@@ -98,6 +103,7 @@ public:
 
     AdminPopUp& Build() {
         Panel();
+        CameraButtons();
         Question();
         TileCard();
         return popUp;
@@ -127,6 +133,15 @@ private:
         popUp.detailsButton = &parts.Button(false, "Details_M", panel, {0, kButtonsY}, kButton);
         popUp.buildButton = &parts.Button(true, "Build_M", layout, {kColumn, kButtonsY}, kButton);
         popUp.buildButtonAnim = &BuildButtonAnimator(popUp.buildButton->GetObject());
+    }
+
+    void CameraButtons() {
+        AdminPopUp* dialog = &popUp;
+        MatchScreen* screen = popUp.gameViewController;
+        engine::SceneObject& strip = widgets.Make("Camera", root, {0, kCameraY}, {kPanel.x, kCameraButton.y});
+        parts.Button(false, "Previous_M", strip, {-kCameraStep, 0}, kCameraButton, [dialog] { dialog->MoveToLeft(); });
+        parts.Button(false, "MyToken_M", strip, {}, kCameraButton, [screen] { screen->AdminReset(); });
+        parts.Button(false, "Next_M", strip, {kCameraStep, 0}, kCameraButton, [dialog] { dialog->MoveToRight(); });
     }
 
     void Question() {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -358,6 +359,40 @@ TEST_F(BuildingDialog, TheCardsDetailsShowAStreetsRentsOrACompanysFeesAndGoBackT
         popUp->CloseWithoutSaving();
         popUp->CloseWithoutSaving();
         scene.host.RunGameSeconds(0.3);
+    }
+}
+
+TEST_F(BuildingDialog, TheCameraButtonsStepOverTheBoardOrTurnToTheTokenAndEveryCloseFreesTheSeatButtons) {
+    struct Case {
+        const char* button;
+        int steps, onToken;
+        // How the dialog goes: a build, its close button or the screen.
+        std::function<void()> close;
+    };
+    const auto build = [this] {
+        PressAll({{"streetA1", 1}});
+        ASSERT_TRUE(probe.Click(kBuild));
+    };
+    const auto closeButton = [this] { ASSERT_TRUE(probe.Click("Admin/Panel/Close_M button")); };
+    const auto screenCloses = [this] { popUp->CloseWithoutSaving(); };
+    const std::vector<Case> cases{
+        {"Camera/Next_M button", 1, 0, build},
+        {"Camera/Previous_M button", -1, 0, closeButton},
+        {"Camera/MyToken_M button", 0, 1, screenCloses},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        screen.cameraSteps = screen.cameraOnToken = 0;
+        OpenOn("streetA1");
+        const int abled = screen.playersDataAbled;
+        ASSERT_TRUE(probe.Click(c.button));
+        EXPECT_EQ(screen.cameraSteps, c.steps);
+        EXPECT_EQ(screen.cameraOnToken, c.onToken);
+        EXPECT_TRUE(probe.IsShown("AdminPopUp/Admin")) << "the dialog stays while the camera moves";
+        c.close();
+        scene.host.RunGameSeconds(0.5);
+        EXPECT_FALSE(probe.IsShown("AdminPopUp"));
+        EXPECT_GT(screen.playersDataAbled, abled) << "the seats' sheet buttons live again";
     }
 }
 

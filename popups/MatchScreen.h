@@ -85,6 +85,8 @@ public:
     virtual void RefreshTurnButtons() = 0;
     // Every turn and seat button interactable again.
     virtual void AbleAllButtons() = 0;
+    // The seats' buttons that open the players' sheet interactable again.
+    virtual void AblePlayersDataButtons() = 0;
     // Opens the players' sheet on the player.
     virtual void OpenPlayersSheet(const Player& shownFirst) = 0;
 

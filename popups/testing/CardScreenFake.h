@@ -39,6 +39,7 @@ public:
     void TransferMoneyCard(engine::Vector2, std::int32_t) override {}
     void RefreshTurnButtons() override {}
     void AbleAllButtons() override {}
+    void AblePlayersDataButtons() override {}
     void OpenPlayersSheet(const Player&) override {}
     void OpenTradePopUp(PopUp&) override {}
     void Admin(PopUp&) override {}

@@ -44,8 +44,8 @@ public:
     void ShowJailBars(bool) override {}
     void MoveCameraTo(const engine::Transform&, float) override {}
     void FocusCameraOnPlayer(const Player&) override {}
-    void MoveCameraToNextTile() override {}
-    void MoveCameraToPreviousTile() override {}
+    void MoveCameraToNextTile() override { ++cameraSteps; }
+    void MoveCameraToPreviousTile() override { --cameraSteps; }
     void ResetCamera(float) override { ++cameraResets; }
     void RefreshPlayerPanel() override { ++panelRefreshes; }
     void AnimateMoney(const Player&, std::int32_t amount) override { animatedMoney += amount; }
@@ -53,13 +53,14 @@ public:
     void TransferMoneyCard(engine::Vector2, std::int32_t) override {}
     void RefreshTurnButtons() override {}
     void AbleAllButtons() override {}
+    void AblePlayersDataButtons() override { ++playersDataAbled; }
     void OpenPlayersSheet(const Player&) override {}
     void OpenTradePopUp(PopUp&) override {}
     void Admin(PopUp&) override {}
     void AdministerPurchase(PopUp&) override {}
     void OpenDataForAuction(PopUp&) override {}
     void CloseAuctionPopUp() override {}
-    void AdminReset() override {}
+    void AdminReset() override { ++cameraOnToken; }
     void HighlightBoardToMove() override {}
     void SetMovingSpeed() override {}
     void MarkNextAuctionAsPlayers() override {}
@@ -71,6 +72,9 @@ public:
     std::map<const Tile*, std::int32_t> drawn;
     std::map<const Tile*, BuildButtons> buildButtons;
     int cameraResets = 0;
+    // Tile views stepped forward less those stepped back; turns to the token.
+    int cameraSteps = 0, cameraOnToken = 0;
+    int playersDataAbled = 0;
     int panelRefreshes = 0;
     std::int32_t animatedMoney = 0;
     int coinFlights = 0;
