@@ -3,6 +3,7 @@
 // invariant holding after every event and no stall (whole matches run in the
 // screen soak).
 #include "scenes/testing/ClickingHuman.h"
+#include "scenes/testing/MatchScreenHost.h"
 
 #include <gtest/gtest.h>
 

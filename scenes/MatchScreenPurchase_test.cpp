@@ -10,6 +10,7 @@
 #include "core/RouletteResult.h"
 #include "core/Tiles/ObtainableTile.h"
 #include "core/testing/EventRecorder.h"
+#include "core/testing/Soak.h"
 #include "engine/physics/WheelBody.h"
 #include "match/Dices.h"
 #include "match/InGamePlayerGUI.h"
@@ -285,6 +286,22 @@ TEST(MatchScreenAuction, APassBeforeAnyBidIsRefusedAndAPersonWhoWithdrawsLeavesT
     EXPECT_EQ(auction.Answers(), kOneHandBack);
     EXPECT_EQ(auction.Street().GetOwner(), &auction.Computer());
     EXPECT_EQ(auction.Person().GetCash(), auction.cashBefore);
+}
+
+TEST(MatchScreenAuction, EveryBankAuctionOfAWholeMatchShowsItsBoardAndEnds) {
+    nlohmann::ordered_json rules = MatchScreenHost::ShippedRules();
+    rules.update(Soak::RuleVariant("AutomaticAuctionEveryLap"));
+    MatchScreenHost screen({.seats = {Seat::Computer, Seat::Computer, Seat::Computer}, .seed = 3, .rules = rules});
+    EventRecorder auctions;
+    auctions.Watch(Game::onAuctionStarted, "started");
+    auctions.Watch(Game::onAuctionEnded, "ended");
+    screen.Open();
+    int boards = 0;
+    screen.Screen().auctionPopUp->OnPopUpOpen.Subscribe(&boards, [&boards] { ++boards; });
+    // The bank's notice and the next turn's banner come before each board.
+    ASSERT_TRUE(screen.RunUntil([&] { return screen.EndOfMatchShown(); }, 6000));
+    EXPECT_EQ(boards, std::count(auctions.names.begin(), auctions.names.end(), "started"));
+    EXPECT_EQ(std::count(auctions.names.begin(), auctions.names.end(), "ended"), boards);
 }
 
 // The person draws a roulette card: the test stacks every deck with its
