@@ -49,7 +49,11 @@ void GameViewController::SubscribeTurns() {
         RefreshTurnButtons();
     });
     connections.Listen(Game::onMustPayJailBail, [this](Game&) { RefreshTurnButtons(); });
-    connections.Listen(Game::onEndGame, [this](Game& game) { endGamePopUp->Init(game); });
+    connections.Listen(Game::onEndGame, [this](Game& game) {
+        // Nothing is built or mortgaged in a match that is over.
+        CloseAdminPopUpWithoutSaving();
+        endGamePopUp->Init(game);
+    });
 }
 
 void GameViewController::OnPlayerStartTurnBeforeMove(Game& game) {

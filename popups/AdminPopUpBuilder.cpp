@@ -42,16 +42,17 @@ constexpr Vector2 kQuestionTitleAt{0, 200}, kQuestionTextAt{0, 60}, kQuestionTex
 constexpr float kQuestionButtonsY = -170;
 constexpr Vector2 kQuestionButton{(800 - sizes::kSpacing) / 2, sizes::kButtonHeight};
 // The tile card and its mortgage question.
-constexpr Vector2 kCard{800, 1220};
-constexpr Vector2 kCardAt{0, -100};
+// Between the camera's strip and the turn buttons.
+constexpr Vector2 kCard{800, 1170};
+constexpr Vector2 kCardAt{0, -205};
 constexpr float kCardBand = 130;
 constexpr float kCardInner = kCard.x - 2 * sizes::kMargin;
 constexpr Vector2 kCardNameAt{0, (kCard.y - kCardBand) / 2};
 constexpr Vector2 kRowLabel{kCardInner / 2, 70};
-constexpr float kFirstRowY = 400, kRowStep = 90, kTableStep = 80;
+constexpr float kFirstRowY = 380, kRowStep = 90, kTableStep = 74;
 constexpr Vector2 kCardWide{kCardInner, sizes::kButtonHeight};
-constexpr Vector2 kSmallButton{400, 110};
-constexpr float kMoreY = -270, kCardActionY = -400, kCardCloseY = -540;
+constexpr Vector2 kSmallButton{400, 90};
+constexpr float kMoreY = -235, kCardActionY = -356, kCardCloseY = -500;
 // A company's fee by the number owned, up to a group of four.
 constexpr int kCompanyRows = 4;
 constexpr Vector2 kAskTitleAt{0, 300}, kAskNameAt{0, 200}, kAskAmountAt{0, 100}, kAskTextAt{0, -20};

@@ -18,6 +18,7 @@
 #include "match/InGamePlayerGUI.h"
 #include "popups/AdminPopUp.h"
 #include "popups/AdminTileDataPopUp.h"
+#include "popups/BankruptcyPopUp.h"
 #include "popups/DebtPopUp.h"
 #include "popups/NoticePanel.h"
 #include "popups/NotificationsPopUp.h"
@@ -164,6 +165,59 @@ TEST_F(MatchAdmin, FromTheDebtDialogItComesBackUnlessAMortgagePaidTheDebt) {
     }
 }
 
+TEST_F(MatchAdmin, TheCameraButtonsStepFromTheTokensTileAndAnyCloseFreesTheSeatsSheetButtons) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> buttons;
+        int offset;
+    };
+    const int tiles = static_cast<int>(screen.GetGame().GetBoard().size());
+    const int token = screen.Screen().GetTilePosition(*person().GetPosition());
+    const std::vector<Case> cases{
+        {"on the token", {"Camera/MyToken_M button"}, 0},
+        {"two forward", {"Camera/MyToken_M button", "Camera/Next_M button", "Camera/Next_M button"}, 2},
+        {"forward and back", {"Camera/MyToken_M button", "Camera/Next_M button", "Camera/Previous_M button"}, 0},
+        {"back past the start", {"Camera/MyToken_M button", "Camera/Previous_M button"}, -1},
+    };
+    match::InGamePlayerGUI& panel = *screen.Screen().playerGUI;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Tap(*panel.centerButton));
+        ASSERT_TRUE(screen.probe.IsShown(kShown));
+        engine::Vector3 before = CameraAt();
+        for (const char* button : c.buttons) {
+            ASSERT_TRUE(screen.probe.Click(button)) << button;
+            screen.host.RunGameSeconds(0.8);
+        }
+        EXPECT_EQ(screen.Screen().cameraController->actualPosition, ((token + c.offset) % tiles + tiles) % tiles);
+        EXPECT_NE(CameraAt().x + CameraAt().y + CameraAt().z, before.x + before.y + before.z) << "the camera moved";
+        EXPECT_TRUE(screen.probe.IsShown(kShown));
+        panel.UnableButtons();
+        ASSERT_TRUE(screen.probe.Click("Admin/Panel/Close_M button"));
+        screen.host.RunGameSeconds(0.8);
+        for (const engine::Ref<engine::Button>& button : panel.playersDataButtons)
+            EXPECT_TRUE(button->IsInteractable()) << "the seats' sheet buttons live again";
+        panel.AbleAllButtons();
+    }
+}
+
+TEST_F(MatchAdmin, TheEndOfTheMatchClosesTheDialogAndPutsTheRealBuildingsBack) {
+    const Tile& street = *OwnAStreetGroup().GetTiles().front();
+    ASSERT_TRUE(Tap(*ViewOf(street).tileButton));
+    ASSERT_TRUE(Tap(*ViewOf(street).buildLayout->plusButton));
+    ASSERT_TRUE(screen.probe.IsShown(kShown));
+    screen.GetGame().SetBankrupt(*screen.GetGame().GetPlayers()[1]);
+    EXPECT_FALSE(screen.probe.IsShown(kShown)) << "closed with the match";
+    EXPECT_FALSE(ViewOf(street).buildLayout->GetObject().IsActiveInHierarchy());
+    popups::BankruptcyPopUp& notice = *screen.Screen().bankruptcyPopUp;
+    ASSERT_TRUE(screen.RunUntil([&] { return notice.GetObject().IsActiveSelf(); }, 2));
+    screen.host.RunGameSeconds(0.5);
+    ASSERT_TRUE(Tap(*notice.continueButton));
+    ASSERT_TRUE(screen.RunUntil([&] { return screen.EndOfMatchShown(); }, 10));
+    EXPECT_FALSE(screen.probe.IsShown(kShown));
+    EXPECT_EQ(street.AsBuilding()->GetAmountBuilt(), 0);
+}
+
 struct Window {
     const char* name;
     int width, height;
@@ -206,7 +260,12 @@ TEST_P(MatchAdminPictures, AProposalOnTheBoardUnderThePanelAndTheTileCard) {
     ASSERT_TRUE(screen.probe.Click("Admin/Panel/Details_M button"));
     screen.host.RunGameSeconds(0.5);
     const engine::Screenshot card = screen.Shoot(Name("TileCard"));
-    EXPECT_TRUE(Near(At(card, {-375, 405}), OnPanel(screen.Screen().BandColorOf(street))));
+    EXPECT_TRUE(Near(At(card, {-375, 315}), OnPanel(screen.Screen().BandColorOf(street))));
+
+    ASSERT_TRUE(screen.probe.Click("AdminTileData/Card/Details_M button"));
+    screen.host.RunGameSeconds(0.3);
+    screen.Shoot(Name("TileDetails"));
+    EXPECT_TRUE(screen.probe.IsShown("AdminTileData/Card/Street details"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MatchAdminPictures,
