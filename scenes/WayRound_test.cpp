@@ -1,64 +1,31 @@
 // The game's way round by presses alone: launch, the set-up, the match, its
 // options to save and leave, the main menu's continue back into the same
-// match, and out again without saving.
+// match, a few turns played by presses, and out again without saving. The
+// way to the match's end runs in the screen soak.
 #include "app/GameManager.h"
-#include "core/Game.h"
-#include "core/Player.h"
 #include "engine/storage/Preferences.h"
 #include "match/GameViewController.h"
-#include "scenes/testing/GameSceneHost.h"
-#include "scenes/testing/SetUpSteps.h"
+#include "scenes/testing/ClickingHuman.h"
+#include "scenes/testing/WayRoundSteps.h"
 
 #include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
 
 namespace scenes {
 namespace {
 
-struct Seated {
-    std::string name;
-    std::int32_t cash;
+// Far longer than the computer player waits in any turn.
+constexpr double kStallSeconds = 600;
+constexpr std::int32_t kTurnsPlayed = 4;
 
-    bool operator==(const Seated&) const = default;
-};
-
-std::vector<Seated> SeatsOf(const Game& match) {
-    std::vector<Seated> seats;
-    for (const auto& player : match.GetPlayers()) seats.push_back({player->GetName(), player->GetCash()});
-    return seats;
-}
-
-// The options of the match, then the way to the main menu.
-testing::AssertionResult LeaveTheMatch(GameSceneHost& game, const char* answer) {
-    for (const std::string path : {"options button", "Toggles/BackToMainMenu button"})
-        if (testing::AssertionResult pressed = game.Click(path); !pressed) return pressed;
-    if (testing::AssertionResult pressed = game.Click(std::string("Save question/") + answer); !pressed)
-        return pressed;
-    return game.RunUntilScene("MainMenu", 2);
-}
-
-TEST(WayRoundTest, FromTheSetUpIntoAMatchSavedLeftContinuedAndLeftWithoutSaving) {
+TEST(WayRoundTest, FromTheSetUpIntoAMatchSavedLeftContinuedPlayedAndLeftWithoutSaving) {
     GameSceneHost game{{.realMatchScene = true}};
-    SetUpSteps steps{game};
-    ASSERT_TRUE(steps.ToSetUp());
-    ASSERT_TRUE(steps.OpenWheel());
-    ASSERT_TRUE(steps.SpinToRest());
-    ASSERT_TRUE(game.Click("Start_M button"));
-    ASSERT_TRUE(game.RunUntilScene("InGame", 2));
-    game.RunGameSeconds(3);
+    ASSERT_TRUE(IntoAMatchSavedLeftAndContinued(game));
 
-    ASSERT_TRUE(LeaveTheMatch(game, "Save_M button"));
-    ASSERT_TRUE(engine::Preferences::Current().HasKey(GameManager::SAVED_GAME_KEY));
-    const std::vector<Seated> saved = SeatsOf(*GameManager::instance()->game);
-    EXPECT_TRUE(game.probe.IsShown("Continue_M button"));
-
-    ASSERT_TRUE(game.Click("Continue_M button"));
-    ASSERT_TRUE(game.RunUntilScene("InGame", 2));
-    EXPECT_TRUE(GameManager::instance()->isSavedGame);
-    EXPECT_EQ(SeatsOf(game.Find<match::GameViewController>()->GetGame()), saved) << "the same match goes on";
-    game.RunGameSeconds(3);
+    ClickingHuman person(game);
+    HostProtocol& protocol = game.Screen().GetProtocol();
+    const std::int32_t turnsBefore = protocol.TurnsPlayed();
+    ASSERT_TRUE(person.PlayUntil([&] { return protocol.TurnsPlayed() >= turnsBefore + kTurnsPlayed; }, kStallSeconds));
+    EXPECT_GT(person.Presses(), 0);
 
     ASSERT_TRUE(LeaveTheMatch(game, "DontSave_M button"));
     EXPECT_FALSE(engine::Preferences::Current().HasKey(GameManager::SAVED_GAME_KEY));

@@ -3,7 +3,9 @@
 #include "core/Auction.h"
 #include "core/Game.h"
 #include "core/Player.h"
+#include "engine/testhost/InterfaceProbe.h"
 #include "engine/ui/Button.h"
+#include "match/GameViewController.h"
 #include "match/InGamePlayerGUI.h"
 #include "popups/AuctionPopUp.h"
 #include "popups/BankruptcyPopUp.h"
@@ -47,19 +49,19 @@ testing::AssertionResult ClickingHuman::PlayUntil(const std::function<bool()>& d
 
 bool ClickingHuman::Press(engine::Button* button) {
     if (button == nullptr || !button->IsActiveAndEnabled() || !button->IsInteractable()) return false;
-    if (!screen_.probe.Click(*button)) return false;
+    if (!screen_.Probe().Click(*button)) return false;
     ++presses_;
     return true;
 }
 
 bool ClickingHuman::Press(std::string_view path) {
-    if (!screen_.probe.IsInteractable(path) || !screen_.probe.Click(path)) return false;
+    if (!screen_.Probe().IsInteractable(path) || !screen_.Probe().Click(path)) return false;
     ++presses_;
     return true;
 }
 
 bool ClickingHuman::PersonOnTurn() const {
-    const Game& game = screen_.GetGame();
+    const Game& game = screen_.Screen().GetGame();
     return !game.GetActualPlayer().IsIA() && !game.GetActualPlayer().HasLost();
 }
 
@@ -91,7 +93,7 @@ bool ClickingHuman::PropertyCard() {
 bool ClickingHuman::RentCard() { return Press(screen_.Screen().payPopUp->acceptButton.Get()); }
 
 bool ClickingHuman::AuctionBoard() {
-    const std::shared_ptr<Auction> auction = screen_.GetGame().GetActualAuction();
+    const std::shared_ptr<Auction> auction = screen_.Screen().GetGame().GetActualAuction();
     popups::AuctionPopUp& board = *screen_.Screen().auctionPopUp;
     if (auction == nullptr || !board.GetObject().IsActiveSelf()) return false;
     if (Press(board.popUpAcceptButton.Get())) return true;

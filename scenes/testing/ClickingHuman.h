@@ -13,7 +13,7 @@
 //     ClickingHuman person(screen);
 //     EXPECT_TRUE(person.PlayUntil([&] { return screen.EndOfMatchShown(); }, 600));
 
-#include "scenes/testing/MatchScreenHost.h"
+#include "scenes/testing/PlayedScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ namespace scenes {
 
 class ClickingHuman {
 public:
-    explicit ClickingHuman(MatchScreenHost& screen) : screen_(screen) {}
+    explicit ClickingHuman(PlayedScreen& screen) : screen_(screen) {}
 
     // Presses the first button that waits for a person now; false when none does.
     bool Act();
@@ -52,7 +52,7 @@ private:
     bool TradeOffer();
     bool TurnButtons();
 
-    MatchScreenHost& screen_;
+    PlayedScreen& screen_;
     int presses_ = 0;
 };
 

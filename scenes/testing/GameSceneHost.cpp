@@ -6,6 +6,7 @@
 #include "engine/testhost/ClassWideReset.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
+#include "match/GameViewController.h"
 #include "online/Analytics.h"
 #include "online/DynamicValues.h"
 #include "online/WebConnector.h"
@@ -13,6 +14,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <stdexcept>
 
 namespace scenes {
 namespace {
@@ -96,6 +98,12 @@ testing::AssertionResult GameSceneHost::RunUntilScene(const std::string& name, d
     // The scene's first frame: its labels are filled in.
     host.RunFrame();
     return testing::AssertionSuccess();
+}
+
+match::GameViewController& GameSceneHost::Screen() {
+    match::GameViewController* screen = Find<match::GameViewController>();
+    if (!screen) throw std::logic_error("no match screen is open");
+    return *screen;
 }
 
 void GameSceneHost::RunGameSeconds(double seconds) {

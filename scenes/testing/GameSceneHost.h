@@ -22,6 +22,7 @@
 #include "engine/testhost/TestHost.h"
 #include "engine/ui/UiSystem.h"
 #include "scenes/GameSceneContext.h"
+#include "scenes/testing/PlayedScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ struct GameSceneHostOptions {
     bool realMatchScene = false;
 };
 
-class GameSceneHost {
+class GameSceneHost : public PlayedScreen {
 public:
     explicit GameSceneHost(GameSceneHostOptions options = {});
     ~GameSceneHost();
@@ -60,9 +61,12 @@ public:
     // Frames (each followed by a short wait on the HTTP client while a
     // request is out) until the scene is active and its first frame ran.
     testing::AssertionResult RunUntilScene(const std::string& name, double maxGameSeconds);
-    testing::AssertionResult RunUntil(const std::function<bool()>& condition, double maxGameSeconds);
+    testing::AssertionResult RunUntil(const std::function<bool()>& condition, double maxGameSeconds) override;
     void RunGameSeconds(double seconds);
     testing::AssertionResult Click(std::string_view path) { return probe.Click(path); }
+    engine::InterfaceProbe& Probe() override { return probe; }
+    // The open real match scene's screen.
+    match::GameViewController& Screen() override;
     // Types into the field at `path` after pressing it, then leaves it.
     testing::AssertionResult TypeInto(std::string_view path, std::string_view text);
     engine::Screenshot Shoot(const std::string& name);

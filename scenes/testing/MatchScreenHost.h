@@ -25,6 +25,7 @@
 #include "match/GameViewController.h"
 #include "popups/EndGamePopUp.h"
 #include "scenes/GameSceneContext.h"
+#include "scenes/testing/PlayedScreen.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -52,7 +53,7 @@ struct MatchScreenOptions {
     bool checkInvariants = true;
 };
 
-class MatchScreenHost {
+class MatchScreenHost : public PlayedScreen {
 public:
     explicit MatchScreenHost(MatchScreenOptions options = {});
     ~MatchScreenHost();
@@ -61,13 +62,14 @@ public:
     // then loads the match scene and runs its first frame (its start-up).
     void Open();
 
-    match::GameViewController& Screen();
+    engine::InterfaceProbe& Probe() override { return probe; }
+    match::GameViewController& Screen() override;
     Game& GetGame() const;
     // The end-of-match dialog is shown.
     bool EndOfMatchShown();
     // Frames until the condition holds; the failure names what the screen
     // waits for, and a broken invariant or protocol fault ends the run.
-    testing::AssertionResult RunUntil(const std::function<bool()>& condition, double maxGameSeconds);
+    testing::AssertionResult RunUntil(const std::function<bool()>& condition, double maxGameSeconds) override;
     // The first broken invariant or protocol fault; empty while none.
     std::string Failure();
 
