@@ -7,8 +7,10 @@
 // one-time free building while the player still holds it). The details
 // button opens the tile's card with the owner's mortgage or pay-off. Every
 // hiding of the dialog puts the real buildings back on the board, hides the
-// tile marks and returns the camera to its starting pose. The acting player
-// is the player on turn unless the screen set another (a debtor, a bidder).
+// tile marks, makes the seats' sheet buttons live again and returns the
+// camera to its starting pose; while it shows, the camera buttons step the
+// camera over the board or turn it to the token on turn. The acting player is
+// the player on turn unless the screen set another (a debtor, a bidder).
 
 #include "core/Neighbor.h"
 #include "engine/runtime/Ref.h"

@@ -1,8 +1,8 @@
 // The building dialog on the match screen, through its real buttons: opened
 // from the panel's button, from a tap on a tile view and from the debt
 // dialog, building with the tile views' own plus buttons, and the debt
-// dialog coming back (or not) when it closes; with pictures in a tall and a
-// small landscape window.
+// dialog coming back (or not) when it closes, the camera buttons, the end of
+// the match closing it; with pictures in a tall and a small landscape window.
 #include "app/Palette.h"
 #include "core/Game.h"
 #include "core/Neighbor.h"
