@@ -289,6 +289,8 @@ private:
     void SubscribeDealings();
     void SubscribeRequests();
     void OnPlayerStartTurnBeforeMove(Game& game);
+    // Takes a dialog out of the queue and closes it if it shows.
+    void WithdrawDialog(popups::PopUp& dialog);
     void OnDoubleDice(Game& game);
     void OpenAuctionBoard(const std::shared_ptr<Auction>& auction, Player& firstBidder);
     void CountRent(Player& occupier, Player& owner, std::int32_t amount);

@@ -23,8 +23,10 @@
 #include "match/GameViewController.h"
 #include "popups/AuctionPopUp.h"
 #include "popups/BankruptcyPopUp.h"
+#include "popups/DebtPopUp.h"
 #include "popups/EndGamePopUp.h"
 #include "popups/NotificationsPopUp.h"
+#include "popups/PopUpManager.h"
 #include "popups/TradePopUp.h"
 
 namespace match {
@@ -50,10 +52,18 @@ void GameViewController::SubscribeTurns() {
     });
     connections.Listen(Game::onMustPayJailBail, [this](Game&) { RefreshTurnButtons(); });
     connections.Listen(Game::onEndGame, [this](Game& game) {
-        // Nothing is built or mortgaged in a match that is over.
+        // Nothing is built, traded or owed in a match that is over.
         CloseAdminPopUpWithoutSaving();
+        WithdrawDialog(*tradePopUp);
+        WithdrawDialog(*debtPopUp);
         endGamePopUp->Init(game);
     });
+}
+
+void GameViewController::WithdrawDialog(popups::PopUp& dialog) {
+    // Out of the queue first: closing a shown dialog opens the queue's head.
+    if (popups::PopUpManager* manager = popups::PopUpManager::instance()) manager->RemoveIfExistPopUp(&dialog);
+    if (dialog.GetObject().IsActiveSelf()) dialog.Close();
 }
 
 void GameViewController::OnPlayerStartTurnBeforeMove(Game& game) {

@@ -9,6 +9,7 @@
 #include "core/Player.h"
 #include "core/Tiles/BuildingTile.h"
 #include "core/testing/MatchFixture.h"
+#include "popups/BankruptcyPopUp.h"
 #include "popups/DebtPopUp.h"
 #include "popups/DialogTexts.h"
 #include "popups/NoticePanel.h"
@@ -182,6 +183,38 @@ TEST_F(MatchScreenTrade, ATradeFromTheDebtDialogClosesItWhenTheDebtIsPaidAndBrin
         screen->host.RunGameSeconds(1);
         EXPECT_EQ(Seat(0).GetCash() >= 0, !c.debtBack);
         EXPECT_EQ(dialog.GetObject().IsActiveSelf(), c.debtBack);
+    }
+}
+
+TEST_F(MatchScreenTrade, TheEndOfTheMatchTakesAwayAnOpenTradeOrDebtDialog) {
+    struct Case {
+        const char* name;
+        bool inDebt;
+    };
+    for (const Case& c : {Case{"a trade being put together", false}, Case{"the person's debt", true}}) {
+        SCOPED_TRACE(c.name);
+        Open({.seats = {Seat::Human, Seat::Computer}, .seed = 2});
+        ASSERT_TRUE(screen->RunUntil([&] { return !Notices().Panel(NoticePanel::TurnBanner).IsOpen(); }, 2));
+        popups::DebtPopUp& debt = *screen->Screen().debtPopUp;
+        if (c.inDebt) {
+            const std::int32_t change = -Seat(0).GetCash() - 10000;
+            Seat(0).AddCash(change);
+            screen->Screen().onUnreportedCashChange.Raise(Seat(0), change);
+            ASSERT_TRUE(screen->RunUntil([&] { return debt.GetObject().IsActiveSelf(); }, 2));
+        } else {
+            ASSERT_TRUE(Press("player panel/Trade_M button"));
+            ASSERT_TRUE(screen->RunUntil([&] { return DialogShown(); }, 2));
+        }
+        Game().SetBankrupt(Seat(1));
+        EXPECT_FALSE(DialogShown());
+        EXPECT_FALSE(debt.GetObject().IsActiveSelf());
+        popups::BankruptcyPopUp& notice = *screen->Screen().bankruptcyPopUp;
+        ASSERT_TRUE(screen->RunUntil([&] { return notice.GetObject().IsActiveSelf(); }, 2));
+        screen->host.RunGameSeconds(0.5);
+        ASSERT_TRUE(screen->probe.Click(*notice.continueButton));
+        ASSERT_TRUE(screen->RunUntil([&] { return screen->EndOfMatchShown(); }, 10));
+        EXPECT_FALSE(DialogShown()) << "nothing comes back over the ranking";
+        EXPECT_FALSE(debt.GetObject().IsActiveSelf());
     }
 }
 
