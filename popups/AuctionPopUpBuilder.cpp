@@ -109,6 +109,10 @@ private:
     void MiniMap() {
         for (int position = 0; position < kBoardTiles; ++position) {
             const std::string name = "Square " + std::to_string(position);
+            // The ring reads as a board with every square drawn, owned or not.
+            parts.Picture(name + " base", *card, app::GamePictures::kPanel, SquareAt(position),
+                          {kSquare - 4, kSquare - 4})
+                .color = palette::kPanelBorder;
             engine::Image& frame =
                 parts.Picture(name, *card, app::GamePictures::kPanel, SquareAt(position), {kSquare - 4, kSquare - 4});
             frame.color = palette::kHighlight;
