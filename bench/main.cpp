@@ -1,6 +1,6 @@
 // ronda-bench: the benchmarks, one mode each.
 //   ronda-bench match [options]   whole computer matches of the shipped board
-//   ronda-bench frame [options]   one match-screen-sized frame, headless
+//   ronda-bench frame [options]   frames of the match scene in play, headless
 //   ronda-bench screen [options]  computer matches through the match screen, headless
 #include <cstdio>
 #include <cstring>
