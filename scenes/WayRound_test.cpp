@@ -1,7 +1,6 @@
 // The game's way round by presses alone: launch, the set-up, the match, its
 // options to save and leave, the main menu's continue back into the same
-// match, a few turns played by presses, and out again without saving. The
-// way to the match's end runs in the screen soak.
+// match, a few turns played by presses, and out again without saving.
 #include "app/GameManager.h"
 #include "engine/storage/Preferences.h"
 #include "match/GameViewController.h"
