@@ -49,6 +49,7 @@
 #include "core/Tiles/TileType.h"
 
 class Auction;
+struct BoardDefinition;
 class BuildingTile;
 class BuyTileAction;
 class Card;
@@ -78,6 +79,15 @@ class Game {
   using Players = std::vector<std::unique_ptr<Player>>;
   using TileBuilder = std::function<std::unique_ptr<Tile>(const DocumentReader& element)>;
   using CardBuilder = std::function<std::unique_ptr<Card>(const DocumentReader& element)>;
+  // How one kind is read from the document and copied from a definition's prototype.
+  struct TileKind {
+    TileBuilder build;
+    std::unique_ptr<Tile> (*copy)(const Tile& prototype);
+  };
+  struct CardKind {
+    CardBuilder build;
+    std::unique_ptr<Card> (*copy)(const Card& prototype);
+  };
 
   // A new match from the seats (turn order; names, colours and starting cash
   // set), the parsed board document and the rules. `random` defaults to a
@@ -269,6 +279,13 @@ class Game {
  private:
   // Setup's work on a document that stays where it is.
   void Build(Players seats, const nlohmann::ordered_json& document, GameConfig rules);
+  // The checked tiles, groups and decks of a document (DocumentError when broken).
+  BoardDefinition ReadBoard(const DocumentReader& root) const;
+  // The definition of the shared board, read once for every match of this
+  // thread on the same document.
+  std::shared_ptr<const BoardDefinition> SharedDefinition(const DocumentReader& root) const;
+  // Copies a definition into this match and shuffles its decks.
+  void PlaceBoard(const BoardDefinition& definition);
   // The kept document to write into: a shared board is copied at the first write.
   nlohmann::ordered_json& OwnDocument();
   // The given source, or a randomly seeded default (both constructors).
@@ -295,8 +312,8 @@ class Game {
   std::vector<std::vector<Card*>> usedNormalCards;
   std::vector<Card*> investmentCards;
   std::vector<Card*> usedInvestmentCards;
-  std::map<TileType, TileBuilder> tileBuilder;
-  std::map<CardType, CardBuilder> cardBuilder;
+  std::map<TileType, TileKind> tileBuilder;
+  std::map<CardType, CardKind> cardBuilder;
   std::unordered_map<std::string, Tile*> tilesById;
   std::unordered_map<std::string, Card*> cardsById;
   std::unordered_map<const Card*, std::int32_t> cardModes;  // deck index of each normal card

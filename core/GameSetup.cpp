@@ -2,6 +2,7 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "core/BoardDefinition.h"
 #include "core/Cards/BuyOtherPlayerInvestmentCard.h"
 #include "core/Cards/CardOrPayCard.h"
 #include "core/Cards/CashCard.h"
@@ -55,14 +56,22 @@ class LoadingScope {
 };
 
 template <typename T>
-Game::TileBuilder TileOf() {
-  return [](const DocumentReader& element) -> std::unique_ptr<Tile> { return std::make_unique<T>(element); };
+Game::TileKind TileOf() {
+  return {[](const DocumentReader& element) -> std::unique_ptr<Tile> { return std::make_unique<T>(element); },
+          [](const Tile& prototype) -> std::unique_ptr<Tile> {
+            return std::make_unique<T>(static_cast<const T&>(prototype));
+          }};
 }
 
 template <typename T>
-Game::CardBuilder CardOf() {
-  return [](const DocumentReader& element) -> std::unique_ptr<Card> { return std::make_unique<T>(element); };
+Game::CardKind CardOf() {
+  return {[](const DocumentReader& element) -> std::unique_ptr<Card> { return std::make_unique<T>(element); },
+          [](const Card& prototype) -> std::unique_ptr<Card> {
+            return std::make_unique<T>(static_cast<const T&>(prototype));
+          }};
 }
+
+constexpr std::size_t kNoGroup = static_cast<std::size_t>(-1);
 
 }  // namespace
 
@@ -126,86 +135,10 @@ void Game::Build(Players seats, const nlohmann::ordered_json& document, GameConf
 
   const bool savedMatch = document.is_object() && document.contains(Key::PLAYERS_KEY);
   DocumentReader root(savedMatch ? "saved match" : "board", document);
-
-  // Tiles, in walking order.
-  DocumentReader tileElements = root.At(Key::TILES_KEY);
-  if (tileElements.Size() == 0) tileElements.Fail("a board needs at least one tile");
-  for (std::size_t i = 0; i < tileElements.Size(); ++i) {
-    DocumentReader element = tileElements.At(i);
-    auto kind = static_cast<TileType>(element.Enum(Key::TILE_TYPE_KEY, kTileTypeCount));
-    std::unique_ptr<Tile> tile = tileBuilder.at(kind)(element);
-    if (!tilesById.emplace(tile->GetId(), tile.get()).second) element.Fail("duplicate tile id \"" + tile->GetId() + "\"");
-    tile->SetBoardIndex(static_cast<std::int32_t>(i));
-    board.push_back(std::move(tile));
-  }
-
-  // Groups: each tile belongs to the last group that lists it.
-  DocumentReader groupElements = root.At(Key::NEIGHBORS_KEY);
-  for (std::size_t i = 0; i < groupElements.Size(); ++i) {
-    DocumentReader element = groupElements.At(i);
-    DocumentReader members = element.At("tiles");
-    std::vector<Tile*> groupTiles;
-    for (std::size_t m = 0; m < members.Size(); ++m) {
-      DocumentReader member = members.At(m);
-      groupTiles.push_back(member.Lookup(tilesById, member.AsText(), "tile"));
-    }
-    neighbors.push_back(std::make_unique<Neighbor>(element.Printed(Key::NEIGHBOR_ID_KEY), std::move(groupTiles)));
-  }
-  // Rent, mortgage and change of owner read a property's group.
-  for (std::size_t i = 0; i < board.size(); ++i) {
-    const Tile& tile = *board[i];
-    if (tile.AsObtainable() == nullptr) continue;
-    if (tile.GetNeighbor() == nullptr) tileElements.At(i).Fail("a property without a group");
-    if (tile.AsBuilding() == nullptr) continue;
-    for (const Tile* member : tile.GetNeighbor()->GetTiles()) {
-      if (member->AsBuilding() == nullptr) {
-        tileElements.At(i).Fail("a street whose group holds \"" + member->GetId() + "\", which is not a street");
-      }
-    }
-  }
-
-  // The moving cards search the ring for a company.
-  if (std::none_of(board.begin(), board.end(),
-                   [](const std::unique_ptr<Tile>& tile) { return tile->GetTileType() == TileType::Company; })) {
-    tileElements.Fail("a board without companies");
-  }
-
-  // Cards: every id unique over all decks.
-  auto buildCard = [&](const DocumentReader& element) -> Card* {
-    auto kind = static_cast<CardType>(element.Enum(Key::CARD_TYPE_KEY, kCardTypeCount));
-    std::unique_ptr<Card> card = cardBuilder.at(kind)(element);
-    if (!cardsById.emplace(card->GetId(), card.get()).second) element.Fail("duplicate card id \"" + card->GetId() + "\"");
-    if (kind == CardType::MoveTo && !tilesById.contains(static_cast<const MoveToCard&>(*card).GetTileId())) {
-      element.At(Key::CARD_MOVE_TO).Fail("unknown tile id \"" + static_cast<const MoveToCard&>(*card).GetTileId() + "\"");
-    }
-    cards.push_back(std::move(card));
-    return cards.back().get();
-  };
-  DocumentReader decks = root.At(Key::CARDS_NORMAL_LIST_KEY);
-  for (std::size_t mode = 0; mode < decks.Size(); ++mode) {
-    DocumentReader deckElements = decks.At(mode);
-    if (deckElements.Size() == 0) deckElements.Fail("an empty deck");
-    std::vector<Card*> deck;
-    for (std::size_t i = 0; i < deckElements.Size(); ++i) {
-      Card* card = buildCard(deckElements.At(i));
-      cardModes.emplace(card, static_cast<std::int32_t>(mode));
-      deck.push_back(card);
-    }
-    Utils::ShuffleList(deck, *random);
-    normalCards.push_back(std::move(deck));
-    usedNormalCards.emplace_back();
-  }
-  for (std::size_t i = 0; i < board.size(); ++i) {
-    if (board[i]->GetTileType() != TileType::Card) continue;
-    std::int32_t mode = static_cast<const CardTile&>(*board[i]).GetCardMode();
-    if (mode < 0 || static_cast<std::size_t>(mode) >= normalCards.size()) {
-      tileElements.At(i).At(Key::TILE_CARD_MODE_KEY).Fail("no deck " + std::to_string(mode) + " (decks: " +
-                                                          std::to_string(normalCards.size()) + ")");
-    }
-  }
-  DocumentReader investmentElements = root.At(Key::CARDS_INVESTMENT_LIST_KEY);
-  for (std::size_t i = 0; i < investmentElements.Size(); ++i) investmentCards.push_back(buildCard(investmentElements.At(i)));
-  Utils::ShuffleList(investmentCards, *random);
+  if (sharedBoard)
+    PlaceBoard(*SharedDefinition(root));
+  else
+    PlaceBoard(ReadBoard(root));
 
   // Every seat starts on the first tile with the rules' bonuses, bound to this match.
   for (const std::unique_ptr<Player>& player : players) {
@@ -247,6 +180,132 @@ void Game::Build(Players seats, const nlohmann::ordered_json& document, GameConf
     DocumentReader position = element.At(Key::PLAYER_ACTUAL_POSITION_KEY);
     player.SetPosition(position.Lookup(tilesById, position.AsText(), "tile"));
   }
+}
+
+std::shared_ptr<const BoardDefinition> Game::SharedDefinition(const DocumentReader& root) const {
+  thread_local std::weak_ptr<const nlohmann::ordered_json> lastDocument;
+  thread_local std::shared_ptr<const BoardDefinition> lastDefinition;
+  if (lastDocument.lock() != sharedBoard) {
+    lastDefinition = std::make_shared<const BoardDefinition>(ReadBoard(root));
+    lastDocument = sharedBoard;
+  }
+  return lastDefinition;
+}
+
+BoardDefinition Game::ReadBoard(const DocumentReader& root) const {
+  BoardDefinition definition;
+
+  // Tiles, in walking order.
+  DocumentReader tileElements = root.At(Key::TILES_KEY);
+  if (tileElements.Size() == 0) tileElements.Fail("a board needs at least one tile");
+  std::unordered_map<std::string, std::size_t> tileIndices;
+  for (std::size_t i = 0; i < tileElements.Size(); ++i) {
+    DocumentReader element = tileElements.At(i);
+    auto kind = static_cast<TileType>(element.Enum(Key::TILE_TYPE_KEY, kTileTypeCount));
+    std::unique_ptr<Tile> tile = tileBuilder.at(kind).build(element);
+    if (!tileIndices.emplace(tile->GetId(), i).second) element.Fail("duplicate tile id \"" + tile->GetId() + "\"");
+    tile->SetBoardIndex(static_cast<std::int32_t>(i));
+    definition.tiles.push_back(std::move(tile));
+  }
+
+  // Groups: each tile belongs to the last group that lists it.
+  std::vector<std::size_t> groupOf(definition.tiles.size(), kNoGroup);
+  DocumentReader groupElements = root.At(Key::NEIGHBORS_KEY);
+  for (std::size_t g = 0; g < groupElements.Size(); ++g) {
+    DocumentReader element = groupElements.At(g);
+    DocumentReader members = element.At("tiles");
+    BoardDefinition::Group group;
+    for (std::size_t m = 0; m < members.Size(); ++m) {
+      DocumentReader member = members.At(m);
+      group.members.push_back(member.Lookup(tileIndices, member.AsText(), "tile"));
+    }
+    group.id = element.Printed(Key::NEIGHBOR_ID_KEY);
+    for (std::size_t member : group.members) groupOf[member] = g;
+    definition.groups.push_back(std::move(group));
+  }
+  // Rent, mortgage and change of owner read a property's group.
+  for (std::size_t i = 0; i < definition.tiles.size(); ++i) {
+    const Tile& tile = *definition.tiles[i];
+    if (tile.AsObtainable() == nullptr) continue;
+    if (groupOf[i] == kNoGroup) tileElements.At(i).Fail("a property without a group");
+    if (tile.AsBuilding() == nullptr) continue;
+    for (std::size_t member : definition.groups[groupOf[i]].members) {
+      const Tile& other = *definition.tiles[member];
+      if (other.AsBuilding() == nullptr) {
+        tileElements.At(i).Fail("a street whose group holds \"" + other.GetId() + "\", which is not a street");
+      }
+    }
+  }
+
+  // The moving cards search the ring for a company.
+  if (std::none_of(definition.tiles.begin(), definition.tiles.end(),
+                   [](const std::unique_ptr<Tile>& tile) { return tile->GetTileType() == TileType::Company; })) {
+    tileElements.Fail("a board without companies");
+  }
+
+  // Cards: every id unique over all decks.
+  std::unordered_set<std::string> cardIds;
+  auto readCard = [&](const DocumentReader& element) -> std::size_t {
+    auto kind = static_cast<CardType>(element.Enum(Key::CARD_TYPE_KEY, kCardTypeCount));
+    std::unique_ptr<Card> card = cardBuilder.at(kind).build(element);
+    if (!cardIds.insert(card->GetId()).second) element.Fail("duplicate card id \"" + card->GetId() + "\"");
+    if (kind == CardType::MoveTo && !tileIndices.contains(static_cast<const MoveToCard&>(*card).GetTileId())) {
+      element.At(Key::CARD_MOVE_TO).Fail("unknown tile id \"" + static_cast<const MoveToCard&>(*card).GetTileId() + "\"");
+    }
+    definition.cards.push_back(std::move(card));
+    return definition.cards.size() - 1;
+  };
+  DocumentReader decks = root.At(Key::CARDS_NORMAL_LIST_KEY);
+  for (std::size_t mode = 0; mode < decks.Size(); ++mode) {
+    DocumentReader deckElements = decks.At(mode);
+    if (deckElements.Size() == 0) deckElements.Fail("an empty deck");
+    std::vector<std::size_t> deck;
+    for (std::size_t i = 0; i < deckElements.Size(); ++i) deck.push_back(readCard(deckElements.At(i)));
+    definition.decks.push_back(std::move(deck));
+  }
+  for (std::size_t i = 0; i < definition.tiles.size(); ++i) {
+    if (definition.tiles[i]->GetTileType() != TileType::Card) continue;
+    std::int32_t mode = static_cast<const CardTile&>(*definition.tiles[i]).GetCardMode();
+    if (mode < 0 || static_cast<std::size_t>(mode) >= definition.decks.size()) {
+      tileElements.At(i).At(Key::TILE_CARD_MODE_KEY).Fail("no deck " + std::to_string(mode) + " (decks: " +
+                                                          std::to_string(definition.decks.size()) + ")");
+    }
+  }
+  DocumentReader investmentElements = root.At(Key::CARDS_INVESTMENT_LIST_KEY);
+  for (std::size_t i = 0; i < investmentElements.Size(); ++i) {
+    definition.investments.push_back(readCard(investmentElements.At(i)));
+  }
+  return definition;
+}
+
+void Game::PlaceBoard(const BoardDefinition& definition) {
+  for (const std::unique_ptr<Tile>& prototype : definition.tiles) {
+    std::unique_ptr<Tile> tile = tileBuilder.at(prototype->GetTileType()).copy(*prototype);
+    tilesById.emplace(tile->GetId(), tile.get());
+    board.push_back(std::move(tile));
+  }
+  for (const BoardDefinition::Group& group : definition.groups) {
+    std::vector<Tile*> groupTiles;
+    for (std::size_t member : group.members) groupTiles.push_back(board[member].get());
+    neighbors.push_back(std::make_unique<Neighbor>(group.id, std::move(groupTiles)));
+  }
+  for (const std::unique_ptr<Card>& prototype : definition.cards) {
+    std::unique_ptr<Card> card = cardBuilder.at(prototype->GetCardType()).copy(*prototype);
+    cardsById.emplace(card->GetId(), card.get());
+    cards.push_back(std::move(card));
+  }
+  for (std::size_t mode = 0; mode < definition.decks.size(); ++mode) {
+    std::vector<Card*> deck;
+    for (std::size_t index : definition.decks[mode]) {
+      cardModes.emplace(cards[index].get(), static_cast<std::int32_t>(mode));
+      deck.push_back(cards[index].get());
+    }
+    Utils::ShuffleList(deck, *random);
+    normalCards.push_back(std::move(deck));
+    usedNormalCards.emplace_back();
+  }
+  for (std::size_t index : definition.investments) investmentCards.push_back(cards[index].get());
+  Utils::ShuffleList(investmentCards, *random);
 }
 
 void Game::TakeCardOutOfDecks(const Card& card) {

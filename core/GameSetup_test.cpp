@@ -81,6 +81,70 @@ TEST_F(GameSetupTest, MatchesShareOneBoardDocumentWithoutWritingIt) {
                DocumentError);
 }
 
+// The shared document is read once: a later match starts from the board as
+// read, whatever an earlier one did to its own tiles and cards.
+TEST_F(GameSetupTest, AMatchOnASharedBoardStartsFromTheBoardAsRead) {
+  auto board = std::make_shared<const Json>(LoadFixture("TinyBoard.json"));
+  const GameConfig rules(LoadFixture("Rules.json"));
+  auto seats = [] {
+    Game::Players players;
+    players.push_back(std::make_unique<Player>("A", 1500, 0));
+    players.push_back(std::make_unique<Player>("B", 1500, 1));
+    return players;
+  };
+  auto keptCard = [](const Game& match) -> ObtainableCard* {
+    for (const std::vector<Card*>& deck : match.GetNormalCards()) {
+      for (Card* card : deck) {
+        if (card->AsObtainable() != nullptr) return card->AsObtainable();
+      }
+    }
+    return nullptr;
+  };
+  auto first = std::make_unique<Game>(seats(), board, rules, host);
+  auto& street = static_cast<BuildingTile&>(*first->FindTile("streetB1"));
+  street.SetOwner(*first, first->GetPlayers()[0].get());
+  street.SetAmountBuilt(2);
+  street.SetMortgaged();
+  ASSERT_NE(keptCard(*first), nullptr);
+  keptCard(*first)->SetOwner(first->GetPlayers()[1].get());
+  first.reset();
+
+  Game second(seats(), board, rules, host);
+  const auto& fresh = static_cast<const BuildingTile&>(*second.FindTile("streetB1"));
+  EXPECT_EQ(fresh.GetOwner(), nullptr);
+  EXPECT_EQ(fresh.GetAmountBuilt(), 0);
+  EXPECT_FALSE(fresh.IsMortgaged());
+  EXPECT_EQ(second.GetBoard()[fresh.GetBoardIndex()].get(), &fresh);
+  for (const Tile* member : fresh.GetNeighbor()->GetTiles()) EXPECT_EQ(second.FindTile(member->GetId()), member);
+  EXPECT_EQ(keptCard(second)->GetOwner(), nullptr);
+  EXPECT_EQ(second.GetInvestmentCards().size(), 7u);
+}
+
+// A broken shared document fails every time, and another document read after it builds.
+TEST_F(GameSetupTest, ABrokenSharedBoardFailsForEveryMatch) {
+  const GameConfig rules(LoadFixture("Rules.json"));
+  auto seats = [] {
+    Game::Players players;
+    players.push_back(std::make_unique<Player>("A", 1500, 0));
+    return players;
+  };
+  auto broken = std::make_shared<const Json>(LoadFixture("broken/EmptyDeck.json"));
+  std::vector<std::string> messages;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    try {
+      Game match(seats(), broken, rules, host);
+      ADD_FAILURE() << "a broken board built";
+    } catch (const DocumentError& error) {
+      messages.push_back(error.what());
+    }
+  }
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0], messages[1]);
+  EXPECT_NE(messages[0].find("an empty deck"), std::string::npos);
+  Game good(seats(), std::make_shared<const Json>(LoadFixture("MinimalBoard.json")), rules, host);
+  EXPECT_FALSE(good.GetBoard().empty());
+}
+
 TEST_F(GameSetupTest, EachDeckIsShuffledOnItsOwn) {
   // Scripted draws: deck 0 swaps its first two cards, deck 1 keeps its order.
   Json board = LoadFixture("TinyBoard.json");

@@ -40,6 +40,7 @@
 #include "core/Actions/TileActions/SemaphoreAction.h"
 #include "core/Actions/TileActions/TileAction.h"
 #include "core/Auction.h"
+#include "core/BoardDefinition.h"
 #include "core/Cards/BuyOtherPlayerInvestmentCard.h"
 #include "core/Cards/Card.h"
 #include "core/Cards/CardOrPayCard.h"

@@ -21,7 +21,6 @@ class Card {
   // "description" (printed as JSON: a string keeps its quotes).
   Card(const DocumentReader& element, CardType cardType);
   virtual ~Card() = default;
-  Card(const Card&) = delete;
   Card& operator=(const Card&) = delete;
 
   // A fresh list of this card's actions on every call.
@@ -37,6 +36,9 @@ class Card {
   virtual ObtainableCard* AsObtainable() { return nullptr; }
 
  protected:
+  // Copies of a never-played card only (the board's definition).
+  Card(const Card&) = default;
+
   std::string id;
   std::string imageId;
   std::string titleId;

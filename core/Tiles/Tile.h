@@ -22,7 +22,6 @@ class Tile {
   // Reads "id" and "image" and "title" (printed text, double quotes removed).
   Tile(const DocumentReader& element, TileType tileType);
   virtual ~Tile() = default;
-  Tile(const Tile&) = delete;
   Tile& operator=(const Tile&) = delete;
 
   // A fresh list of the actions to run for the walking player.
@@ -46,6 +45,9 @@ class Tile {
   virtual const BuildingTile* AsBuilding() const { return nullptr; }
 
  protected:
+  // Copies of a never-played tile only (the board's definition).
+  Tile(const Tile&) = default;
+
   std::string id;
   std::string imageId;
   std::string titleId;

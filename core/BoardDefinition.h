@@ -1,0 +1,25 @@
+// The tiles, groups and decks read from one board document, checked and never
+// played: a match copies them instead of reading the document again, so many
+// matches on one shared document read it once.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Cards/Card.h"
+#include "core/Tiles/Tile.h"
+
+struct BoardDefinition {
+  struct Group {
+    std::string id;
+    std::vector<std::size_t> members;  // indices into tiles
+  };
+
+  std::vector<std::unique_ptr<Tile>> tiles;  // walking order, board indices set
+  std::vector<Group> groups;
+  std::vector<std::unique_ptr<Card>> cards;   // every card, in document order
+  std::vector<std::vector<std::size_t>> decks;  // indices into cards, unshuffled
+  std::vector<std::size_t> investments;         // indices into cards, unshuffled
+};
