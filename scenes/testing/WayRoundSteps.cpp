@@ -36,9 +36,14 @@ testing::AssertionResult LeaveTheMatch(GameSceneHost& game, const char* answer) 
     return game.RunUntilScene("MainMenu", 2);
 }
 
-testing::AssertionResult IntoAMatchSavedLeftAndContinued(GameSceneHost& game) {
+testing::AssertionResult IntoAMatchSavedLeftAndContinued(GameSceneHost& game, int addedComputers) {
+    // The set-up opens with its first two seats taken.
+    constexpr int kFirstEmptySeat = 3;
     SetUpSteps steps{game};
-    for (const auto& step : {&SetUpSteps::ToSetUp, &SetUpSteps::OpenWheel, &SetUpSteps::SpinToRest})
+    if (testing::AssertionResult opened = steps.ToSetUp(); !opened) return opened;
+    for (int seat = kFirstEmptySeat; seat < kFirstEmptySeat + addedComputers; ++seat)
+        if (testing::AssertionResult added = steps.AddSeat(seat, PlayerSelectState::AI_PLAYER); !added) return added;
+    for (const auto& step : {&SetUpSteps::OpenWheel, &SetUpSteps::SpinToRest})
         if (testing::AssertionResult taken = (steps.*step)(); !taken) return taken;
     if (testing::AssertionResult started = game.Click("Start_M button"); !started) return started;
     if (testing::AssertionResult opened = game.RunUntilScene("InGame", 2); !opened) return opened;

@@ -8,9 +8,10 @@
 
 namespace scenes {
 
-// Launch, the set-up, the match, its options saving and leaving, and the
-// main menu's continue into the same match.
-testing::AssertionResult IntoAMatchSavedLeftAndContinued(GameSceneHost& game);
+// Launch, the set-up (with `addedComputers` computer players in the empty
+// seats), the match, its options saving and leaving, and the main menu's
+// continue into the same match.
+testing::AssertionResult IntoAMatchSavedLeftAndContinued(GameSceneHost& game, int addedComputers = 0);
 // The options of the match, the way to the main menu with `answer` to the
 // save question, and the main menu.
 testing::AssertionResult LeaveTheMatch(GameSceneHost& game, const char* answer);

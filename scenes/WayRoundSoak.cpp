@@ -1,0 +1,57 @@
+// The game's way round to a match's end: launch, the set-up with three
+// computer players, the match saved and left, continued from the main menu,
+// played by presses against them to the end-of-match dialog, and its way
+// back to the main menu with nothing left to continue. Slow in a sanitizer
+// build: part of the screen soak.
+#include "app/GameManager.h"
+#include "core/Game.h"
+#include "core/Player.h"
+#include "engine/storage/Preferences.h"
+#include "match/GameViewController.h"
+#include "popups/EndGamePopUp.h"
+#include "scenes/testing/ClickingHuman.h"
+#include "scenes/testing/WayRoundSteps.h"
+
+#include <gtest/gtest.h>
+
+namespace scenes {
+namespace {
+
+// Far longer than the computer player waits in any turn.
+constexpr double kStallSeconds = 600;
+// What the computer players may take to finish a match without him.
+constexpr double kComputersFinish = 20000;
+
+TEST(WayRoundSoak, FromTheSetUpIntoAMatchSavedLeftContinuedAndPlayedToItsEnd) {
+    GameSceneHost game{{.realMatchScene = true}};
+    ASSERT_TRUE(IntoAMatchSavedLeftAndContinued(game, 2));
+
+    ClickingHuman person(game);
+    popups::EndGamePopUp& endOfMatch = *game.Screen().endGamePopUp;
+    const auto ended = [&] { return endOfMatch.GetObject().IsActiveInHierarchy(); };
+    const auto personOut = [&] {
+        for (const auto& player : game.Screen().GetGame().GetPlayers())
+            if (!player->IsIA() && !player->HasLost()) return false;
+        return true;
+    };
+    auto played = person.PlayUntil([&] { return ended() || personOut(); }, kStallSeconds);
+    // Once he is out, the computer players finish the match among themselves;
+    // he only dismisses his notices.
+    if (played && !ended()) played = person.PlayUntil(ended, kComputersFinish);
+    if (!played) {
+        game.Shoot("wayround-stall");
+        for (const std::string& line : game.Screen().Describe()) ADD_FAILURE() << "the screen waits for " << line;
+        for (const auto& player : game.Screen().GetGame().GetPlayers())
+            ADD_FAILURE() << player->GetName() << (player->IsIA() ? " (computer)" : " (person)")
+                          << " cash " << player->GetCash() << (player->HasLost() ? ", lost" : "")
+                          << (player.get() == &game.Screen().GetGame().GetActualPlayer() ? ", on turn" : "");
+    }
+    ASSERT_TRUE(played);
+    ASSERT_TRUE(game.probe.Click(*endOfMatch.continueBtn));
+    ASSERT_TRUE(game.RunUntilScene("MainMenu", 2));
+    EXPECT_FALSE(engine::Preferences::Current().HasKey(GameManager::SAVED_GAME_KEY));
+    EXPECT_FALSE(game.probe.IsShown("Continue_M button")) << "a finished match cannot be continued";
+}
+
+} // namespace
+} // namespace scenes
