@@ -298,6 +298,8 @@ private:
     void UpdateGUIFromTrade(const Trade& trade);
     // A computer player's offer to a person opens the trade dialog on it.
     void OnPlayerMakesOffer(const std::shared_ptr<Trade>& trade);
+    // A computer's offer to a person, shown once no other dialog is.
+    engine::Routine OpenOfferWhenFree(std::shared_ptr<Trade> trade);
     // The trade dialog offered by `offering`, from inside `caller`, which
     // comes back when the dialog closes (the debt dialog while the debt stands).
     void OpenTradeFrom(popups::PopUp& caller, Player& offering);
