@@ -7,6 +7,7 @@
 
 #include "app/EnergyBarController.h"
 #include "app/GamePictures.h"
+#include "app/Sizes.h"
 #include "app/SpriteSwap.h"
 #include "engine/runtime/Color.h"
 #include "engine/runtime/Runtime.h"
@@ -26,8 +27,8 @@ struct LabelStyle {
 
 class WidgetFactory {
 public:
-    static constexpr LabelStyle kHeading{48, palette::kInk};
-    static constexpr LabelStyle kBody{40, palette::kInkSoft};
+    static constexpr LabelStyle kHeading{sizes::kHeading, palette::kInk};
+    static constexpr LabelStyle kBody{sizes::kBody, palette::kInkSoft};
 
     // Neither is owned.
     WidgetFactory(engine::Runtime& runtime, GamePictures& pictures) : runtime_(runtime), pictures_(pictures) {}

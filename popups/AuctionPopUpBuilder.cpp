@@ -2,6 +2,7 @@
 
 #include "app/Palette.h"
 #include "app/Sizes.h"
+#include "app/WidgetFactory.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "popups/DialogAnimator.h"
@@ -56,7 +57,7 @@ constexpr int kSeats = 4;
 constexpr int kBoardTiles = 40;
 
 constexpr app::LabelStyle kOnBand{sizes::kTitle, palette::kOnPrimary};
-constexpr app::LabelStyle kBody{sizes::kBody, palette::kInkSoft};
+constexpr app::LabelStyle kBody = app::WidgetFactory::kBody;
 constexpr app::LabelStyle kBig{sizes::kTitle, palette::kInk};
 constexpr app::LabelStyle kChipStyle{sizes::kSmall, palette::kOnPrimary};
 constexpr app::LabelStyle kHint{sizes::kBody, palette::kNegative};

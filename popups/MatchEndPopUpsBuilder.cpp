@@ -2,6 +2,7 @@
 
 #include "app/Palette.h"
 #include "app/Sizes.h"
+#include "app/WidgetFactory.h"
 #include "engine/ui/Image.h"
 
 #include <string>
@@ -47,7 +48,7 @@ constexpr Vector2 kEndButtonAt{0, -500};
 constexpr int kRankedSeats = 3;
 
 constexpr app::LabelStyle kTitle{sizes::kHeading, palette::kOnPrimary};
-constexpr app::LabelStyle kBody{sizes::kBody, palette::kInkSoft};
+constexpr app::LabelStyle kBody = app::WidgetFactory::kBody;
 constexpr app::LabelStyle kAmount{sizes::kTitle, palette::kNegative};
 constexpr app::LabelStyle kName{sizes::kTitle, palette::kOnPrimary};
 constexpr app::LabelStyle kRowText{sizes::kHeading, palette::kOnPrimary};

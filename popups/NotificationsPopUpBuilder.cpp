@@ -2,6 +2,7 @@
 
 #include "app/Palette.h"
 #include "app/Sizes.h"
+#include "app/WidgetFactory.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -82,7 +83,7 @@ constexpr app::Picture kThumbDown{"UI/IconThumbDown", palette::kOnPrimary};
 
 constexpr app::LabelStyle kTitle{sizes::kHeading, palette::kOnPrimary};
 constexpr app::LabelStyle kHeading{sizes::kHeading, palette::kInk};
-constexpr app::LabelStyle kBody{sizes::kBody, palette::kInkSoft};
+constexpr app::LabelStyle kBody = app::WidgetFactory::kBody;
 constexpr app::LabelStyle kAmount{sizes::kTitle, palette::kInk};
 constexpr app::LabelStyle kNumber{kDiceFont, palette::kInk};
 

@@ -2,6 +2,7 @@
 
 #include "app/Palette.h"
 #include "app/Sizes.h"
+#include "app/WidgetFactory.h"
 #include "engine/physics/WheelBodyComponent.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -51,7 +52,7 @@ constexpr app::Picture kRim{"UI/WheelRim", palette::kInk};
 constexpr app::Picture kPointerPicture{"UI/WheelPointer", palette::kNegative};
 constexpr app::LabelStyle kOnBand{sizes::kTitle, palette::kOnPrimary};
 constexpr app::LabelStyle kSector{sizes::kSmall, palette::kOnPrimary};
-constexpr app::LabelStyle kBody{sizes::kBody, palette::kInkSoft};
+constexpr app::LabelStyle kBody = app::WidgetFactory::kBody;
 constexpr app::LabelStyle kBig{sizes::kTitle, palette::kInk};
 
 class Builder {

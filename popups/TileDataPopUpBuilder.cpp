@@ -2,6 +2,7 @@
 
 #include "app/Palette.h"
 #include "app/Sizes.h"
+#include "app/WidgetFactory.h"
 #include "engine/ui/RectTransform.h"
 #include "popups/DialogAnimator.h"
 #include "popups/RentTable.h"
@@ -62,7 +63,7 @@ constexpr Vector2 kBoughtNameAt{0, 170}, kBoughtPriceAt{0, 40}, kBoughtIconAt{0,
 constexpr Vector2 kBoughtContinueAt{0, -230}, kBoughtAdminAt{0, -370};
 
 constexpr app::LabelStyle kOnBand{sizes::kTitle, palette::kOnPrimary};
-constexpr app::LabelStyle kBody{sizes::kBody, palette::kInkSoft};
+constexpr app::LabelStyle kBody = app::WidgetFactory::kBody;
 constexpr app::LabelStyle kValue{sizes::kBody, palette::kInk, engine::TextAnchor::MiddleRight};
 constexpr app::LabelStyle kRowName{sizes::kBody, palette::kInkSoft, engine::TextAnchor::MiddleLeft};
 constexpr app::LabelStyle kBig{sizes::kTitle, palette::kInk};

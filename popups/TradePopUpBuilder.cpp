@@ -2,6 +2,7 @@
 
 #include "app/Palette.h"
 #include "app/Sizes.h"
+#include "app/WidgetFactory.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -74,7 +75,7 @@ constexpr Vector2 kQuestionAt{0, 130}, kYesAt{0, -50}, kNoAt{0, -200};
 
 constexpr app::LabelStyle kOnBand{sizes::kHeading, palette::kOnPrimary};
 constexpr app::LabelStyle kOnBandSmall{sizes::kSmall, palette::kOnPrimary};
-constexpr app::LabelStyle kBody{sizes::kBody, palette::kInkSoft};
+constexpr app::LabelStyle kBody = app::WidgetFactory::kBody;
 constexpr app::LabelStyle kBig{sizes::kHeading, palette::kInk};
 constexpr app::LabelStyle kHint{sizes::kBody, palette::kNegative};
 
