@@ -1,12 +1,14 @@
 #include "app/GameManager.h"
 
 #include "core/Player.h"
+#include "core/SeededRandom.h"
 #include "engine/device/ScreenSleep.h"
 #include "engine/log/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/storage/Preferences.h"
 
+#include <limits>
 #include <utility>
 
 namespace {
@@ -66,11 +68,20 @@ void GameManager::SetLocalizer(Localizer localize) {
 }
 
 void GameManager::SetGame(nlohmann::ordered_json savesGame) {
-    UseMatch(std::make_unique<Game>(std::move(savesGame), *this), true);
+    UseMatch(std::make_unique<Game>(std::move(savesGame), *this, MatchRandom()), true);
 }
 
 void GameManager::SetGame(Game::Players players, nlohmann::ordered_json jsonBoard, GameConfig gameConfig) {
-    UseMatch(std::make_unique<Game>(std::move(players), std::move(jsonBoard), std::move(gameConfig), *this), false);
+    UseMatch(std::make_unique<Game>(std::move(players), std::move(jsonBoard), std::move(gameConfig), *this,
+                                    MatchRandom()),
+             false);
+}
+
+// Seeded from the application's random source, so that one seed of the
+// application repeats its matches too.
+std::unique_ptr<RandomSource> GameManager::MatchRandom() {
+    const int seed = GetRuntime().GetRandom().Range(0, std::numeric_limits<int>::max());
+    return std::make_unique<SeededRandom>(static_cast<std::uint32_t>(seed));
 }
 
 // Only a match that was built replaces the current one, so a refused

@@ -99,6 +99,7 @@ private:
     void CheckFirstTimePlayerPref();
     void CheckFirstTimePlayerName();
     void UseMatch(std::unique_ptr<Game> match, bool restored);
+    std::unique_ptr<RandomSource> MatchRandom();
 
     Localizer localize_;
 };

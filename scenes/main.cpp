@@ -15,6 +15,7 @@
 
 #include <exception>
 #include <memory>
+#include <random>
 #include <string>
 
 namespace {
@@ -43,7 +44,7 @@ int Run() {
             };
             return scenes::GameScenes::List(context);
         },
-        scenes::GameScenes::kFirstScene, {.dataFolder = data.Path()});
+        scenes::GameScenes::kFirstScene, {.dataFolder = data.Path(), .randomSeed = std::random_device{}()});
     host.Run();
     return 0;
 }
