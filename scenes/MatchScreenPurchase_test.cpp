@@ -1,6 +1,7 @@
 // A person's purchase, rent, auction and roulette dialogs on the real match
 // screen: his first throw with the dice fixed, every decision pressed on its
 // button, what it changes and the one engine answer that ends the sequence.
+#include "app/ShippedDocuments.h"
 #include "core/Auction.h"
 #include "core/Cards/Card.h"
 #include "core/Game.h"
@@ -30,6 +31,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,8 +49,8 @@ constexpr int kBeforeCards = 12;
 // fixed and the match prepared before it starts.
 class PersonsThrow {
 public:
-    PersonsThrow(int from, std::function<void(Game&)> prepare) {
-        screen.reset(new MatchScreenHost({.seats = {Seat::Human, Seat::Computer}, .seed = 5}));
+    PersonsThrow(int from, std::function<void(Game&)> prepare, std::optional<nlohmann::ordered_json> board = {}) {
+        screen.reset(new MatchScreenHost({.seats = {Seat::Human, Seat::Computer}, .seed = 5, .board = std::move(board)}));
         handBacks.Watch(Game::onStartTurnAfterMove, "onStartTurnAfterMove");
         handBacks.Watch(Game::onEndTurnAfterMove, "onEndTurnAfterMove");
         handBacks.Watch(Game::onDoubleDice, "onDoubleDice");
@@ -304,19 +306,22 @@ TEST(MatchScreenAuction, EveryBankAuctionOfAWholeMatchShowsItsBoardAndEnds) {
     EXPECT_EQ(std::count(auctions.names.begin(), auctions.names.end(), "ended"), boards);
 }
 
-// The person draws a roulette card: the test stacks every deck with its
-// roulette cards on top (the match offers no way to, so the decks are
-// reordered in place).
+// The shipped board whose card decks hold their roulette cards alone.
+nlohmann::ordered_json RouletteDecksBoard() {
+    nlohmann::ordered_json board = app::ShippedDocuments::Default().Load(app::ShippedDocuments::kBoard);
+    for (nlohmann::ordered_json& deck : board["cardsNormals"]) {
+        nlohmann::ordered_json roulettes = nlohmann::ordered_json::array();
+        for (const nlohmann::ordered_json& card : deck)
+            if (card["type"] == static_cast<int>(CardType::Roulette)) roulettes.push_back(card);
+        deck = std::move(roulettes);
+    }
+    return board;
+}
+
+// The person draws a roulette card.
 class PersonsRoulette : public PersonsThrow {
 public:
-    PersonsRoulette()
-        : PersonsThrow(kBeforeCards, [](Game& game) {
-              for (const std::vector<Card*>& deck : game.GetNormalCards()) {
-                  auto& stacked = const_cast<std::vector<Card*>&>(deck);
-                  std::stable_partition(stacked.begin(), stacked.end(),
-                                        [](const Card* card) { return card->GetCardType() == CardType::Roulette; });
-              }
-          }) {}
+    PersonsRoulette() : PersonsThrow(kBeforeCards, {}, RouletteDecksBoard()) {}
 
     // Raises the stake one step, confirms it and spins.
     testing::AssertionResult Stake() {

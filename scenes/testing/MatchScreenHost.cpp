@@ -93,9 +93,9 @@ void MatchScreenHost::HoldMatch() {
             else
                 players.push_back(std::make_unique<Player>(kSeatNames[seat], rules.GetInitialAmountOfCash(), color));
         }
-        manager.game = std::make_unique<Game>(std::move(players),
-                                              app::ShippedDocuments::Default().Load(app::ShippedDocuments::kBoard),
-                                              rules, manager, std::move(random));
+        manager.game = std::make_unique<Game>(
+            std::move(players), options_.board.value_or(app::ShippedDocuments::Default().Load(app::ShippedDocuments::kBoard)),
+            rules, manager, std::move(random));
         manager.isSavedGame = false;
     } else {
         return;

@@ -46,6 +46,8 @@ struct MatchScreenOptions {
     std::uint32_t seed = 1;
     // The rules; the shipped ones when none.
     std::optional<nlohmann::ordered_json> rules{};
+    // The board; the shipped one when none.
+    std::optional<nlohmann::ordered_json> board{};
     // A saved match to restore instead (seats and rules are not used).
     std::optional<nlohmann::ordered_json> saved{};
     int width = 1080;
