@@ -56,12 +56,15 @@ constexpr Vector2 kButton{kSide.x, sizes::kButtonHeight};
 // down to the buttons).
 constexpr Vector2 kVeil{kCard.x, kCard.y - kBand - kButton.y - 40 - (kCard.y / 2 + kButtonsY - kButton.y / 2)};
 constexpr Vector2 kVeilAt{0, kCard.y / 2 - kBand - kVeil.y / 2};
-constexpr Vector2 kPartners{860, 860};
-constexpr Vector2 kPartnersAt{0, 120};
-constexpr Vector2 kPartnersTitleAt{0, 340};
-constexpr Vector2 kEntries{720, 600};
-constexpr Vector2 kEntriesAt{0, -70};
+// Sized for the three partners a trade may have, the entries centred in it.
 constexpr Vector2 kEntry{720, 170};
+constexpr int kMostPartners = 3;
+constexpr Vector2 kEntries{kEntry.x, kMostPartners * kEntry.y + (kMostPartners - 1) * sizes::kSpacing};
+constexpr float kPartnersTitle = 100;
+constexpr Vector2 kPartners{860, 2 * sizes::kMargin + kPartnersTitle + sizes::kSpacing + kEntries.y};
+constexpr Vector2 kPartnersAt{0, 120};
+constexpr Vector2 kPartnersTitleAt{0, kPartners.y / 2 - sizes::kMargin - kPartnersTitle / 2};
+constexpr Vector2 kEntriesAt{0, kPartnersTitleAt.y - kPartnersTitle / 2 - sizes::kSpacing - kEntries.y / 2};
 constexpr Vector2 kEntryNameAt{0, 30}, kEntryCashAt{0, -40}, kEntryText{680, 64};
 constexpr int kSeats = 4;
 constexpr int kBoardTiles = 40;
@@ -77,6 +80,8 @@ constexpr app::LabelStyle kOnBand{sizes::kHeading, palette::kOnPrimary};
 constexpr app::LabelStyle kOnBandSmall{sizes::kSmall, palette::kOnPrimary};
 constexpr app::LabelStyle kBody = app::WidgetFactory::kBody;
 constexpr app::LabelStyle kBig{sizes::kHeading, palette::kInk};
+// On a seat's colour, as on the match screen's seat panels.
+constexpr app::LabelStyle kOnSeatSmall{sizes::kSmall, palette::kInk};
 constexpr app::LabelStyle kHint{sizes::kBody, palette::kNegative};
 
 Vector2 SquareAt(int position) { return MiniBoardRing::SquareAt(position, kMapAt, kSquare); }
@@ -220,20 +225,20 @@ private:
         engine::SceneObject& list = holder.GetChild(1);
         popUp.playerSelectLayout = &holder;
         popUp.tradePopupAnim = &DialogAnimator::AddTo(holder);
-        widgets.Label("ChoosePartner", list, kPartnersTitleAt, {kPartners.x - 2 * sizes::kMargin, 100},
+        widgets.Label("ChoosePartner", list, kPartnersTitleAt, {kPartners.x - 2 * sizes::kMargin, kPartnersTitle},
                       app::WidgetFactory::kHeading);
         engine::SceneObject& entries = widgets.Make("Entries", list, kEntriesAt, kEntries);
         engine::VerticalLayoutGroup& column = entries.AddComponent<engine::VerticalLayoutGroup>();
         column.spacing = sizes::kSpacing;
-        column.childAlignment = engine::TextAnchor::UpperCenter;
+        column.childAlignment = engine::TextAnchor::MiddleCenter;
         for (int seat = 0; seat < kSeats; ++seat) {
             engine::SceneObject& object = widgets.Make("Partner " + std::to_string(seat + 1), entries, {}, kEntry);
             engine::Image& face = parts.pictures.AddTo(object, app::GamePictures::kPanel);
             PlayerToNegotiate& entry = object.AddComponent<PlayerToNegotiate>();
             entry.playerSelectButton = &object.AddComponent<engine::Button>();
             entry.playerSelectButton->targetGraphic = &face;
-            entry.playerName = &parts.Text("Name", object, kEntryNameAt, kEntryText, kOnBand);
-            entry.playerCash = &parts.Text("Cash", object, kEntryCashAt, kEntryText, kOnBandSmall);
+            entry.playerName = &parts.Text("Name", object, kEntryNameAt, kEntryText, kBig);
+            entry.playerCash = &parts.Text("Cash", object, kEntryCashAt, kEntryText, kOnSeatSmall);
             popUp.playersToNegotiate.push_back(&entry);
             object.SetActive(false);
         }
