@@ -1,11 +1,14 @@
 // The tiles, groups and decks read from one board document, checked and never
 // played: a match copies them instead of reading the document again, so many
-// matches on one shared document read it once.
+// matches on one shared document read it once. The copies share the texts
+// and rent tables of these prototypes; a match holds its definition for the
+// ids' indices.
 #pragma once
 
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/Cards/Card.h"
@@ -22,4 +25,6 @@ struct BoardDefinition {
   std::vector<std::unique_ptr<Card>> cards;   // every card, in document order
   std::vector<std::vector<std::size_t>> decks;  // indices into cards, unshuffled
   std::vector<std::size_t> investments;         // indices into cards, unshuffled
+  std::unordered_map<std::string, std::size_t> tileIndices;  // by tile id
+  std::unordered_map<std::string, std::size_t> cardIndices;  // by card id
 };

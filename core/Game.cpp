@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "core/Auction.h"
+#include "core/BoardDefinition.h"
 #include "core/Cards/Card.h"
 #include "core/Player.h"
 #include "core/Saturate.h"
@@ -58,8 +59,8 @@ std::int32_t Game::GetIAPlayers() const {
 }
 
 Tile* Game::FindTile(const std::string& id) const {
-  auto found = tilesById.find(id);
-  return found == tilesById.end() ? nullptr : found->second;
+  auto found = definition->tileIndices.find(id);
+  return found == definition->tileIndices.end() ? nullptr : board[found->second].get();
 }
 
 std::vector<Player*> Game::PlayersInMatch() const {

@@ -284,8 +284,11 @@ class Game {
   // The definition of the shared board, read once for every match of this
   // thread on the same document.
   std::shared_ptr<const BoardDefinition> SharedDefinition(const DocumentReader& root) const;
-  // Copies a definition into this match and shuffles its decks.
-  void PlaceBoard(const BoardDefinition& definition);
+  // Copies a definition into this match, which keeps it, and shuffles its decks.
+  void PlaceBoard(std::shared_ptr<const BoardDefinition> shared);
+  // The tile or card with the id the document names (DocumentError when none).
+  Tile* TileNamed(const DocumentReader& id) const;
+  Card* CardNamed(const DocumentReader& id) const;
   // The kept document to write into: a shared board is copied at the first write.
   nlohmann::ordered_json& OwnDocument();
   // The given source, or a randomly seeded default (both constructors).
@@ -314,9 +317,8 @@ class Game {
   std::vector<Card*> usedInvestmentCards;
   std::map<TileType, TileKind> tileBuilder;
   std::map<CardType, CardKind> cardBuilder;
-  std::unordered_map<std::string, Tile*> tilesById;
-  std::unordered_map<std::string, Card*> cardsById;
-  std::unordered_map<const Card*, std::int32_t> cardModes;  // deck index of each normal card
+  std::shared_ptr<const BoardDefinition> definition;  // what board and cards were copied from
+  std::unordered_map<const Card*, std::int32_t> cardModes;  // deck index of each kept card of a deck
   std::int32_t actualPlayerIndex = 0;
   Player* actualPlayer = nullptr;
   std::int32_t actualDices = 0;

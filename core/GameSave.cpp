@@ -136,7 +136,7 @@ Game::Game(nlohmann::ordered_json document, GameHost& host, std::unique_ptr<Rand
     for (std::size_t n = 0; n < investments.Size(); ++n) {
       DocumentReader entry = investments.At(n);
       DocumentReader tileId = entry.At(SavedMatchKeys::INVESTMENT_TILE_KEY);
-      ObtainableTile* tile = tileId.Lookup(tilesById, tileId.AsText(), "tile")->AsObtainable();
+      ObtainableTile* tile = TileNamed(tileId)->AsObtainable();
       if (tile == nullptr) tileId.Fail("not a property");
       if (tile->GetOwner() != nullptr) tileId.Fail("an investment in an owned property");
       if (!tile->CanInvest()) tileId.Fail("a property invested in twice");

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <stdexcept>
-#include <unordered_set>
 
 #include "core/BoardDefinition.h"
 #include "core/Cards/BuyOtherPlayerInvestmentCard.h"
@@ -136,9 +135,9 @@ void Game::Build(Players seats, const nlohmann::ordered_json& document, GameConf
   const bool savedMatch = document.is_object() && document.contains(Key::PLAYERS_KEY);
   DocumentReader root(savedMatch ? "saved match" : "board", document);
   if (sharedBoard)
-    PlaceBoard(*SharedDefinition(root));
+    PlaceBoard(SharedDefinition(root));
   else
-    PlaceBoard(ReadBoard(root));
+    PlaceBoard(std::make_shared<const BoardDefinition>(ReadBoard(root)));
 
   // Every seat starts on the first tile with the rules' bonuses, bound to this match.
   for (const std::unique_ptr<Player>& player : players) {
@@ -161,7 +160,7 @@ void Game::Build(Players seats, const nlohmann::ordered_json& document, GameConf
     DocumentReader ownedTiles = element.At(Key::PLAYER_OWNED_TILES_KEY);
     for (std::size_t t = 0; t < ownedTiles.Size(); ++t) {
       DocumentReader entry = ownedTiles.At(t);
-      ObtainableTile* property = entry.Lookup(tilesById, entry.AsText(), "tile")->AsObtainable();
+      ObtainableTile* property = TileNamed(entry)->AsObtainable();
       if (property == nullptr) entry.Fail("not a property");
       if (property->GetOwner() != nullptr) entry.Fail("a property owned twice");
       player.AddTile(*property);
@@ -170,7 +169,7 @@ void Game::Build(Players seats, const nlohmann::ordered_json& document, GameConf
     DocumentReader ownedCards = element.At(Key::PLAYER_OWNED_CARD_KEY);
     for (std::size_t c = 0; c < ownedCards.Size(); ++c) {
       DocumentReader entry = ownedCards.At(c);
-      ObtainableCard* card = entry.Lookup(cardsById, entry.AsText(), "card")->AsObtainable();
+      ObtainableCard* card = CardNamed(entry)->AsObtainable();
       if (card == nullptr) entry.Fail("not a kept card");
       if (card->GetOwner() != nullptr) entry.Fail("a card held twice");
       player.AddCard(*card);
@@ -178,7 +177,7 @@ void Game::Build(Players seats, const nlohmann::ordered_json& document, GameConf
       TakeCardOutOfDecks(*card);
     }
     DocumentReader position = element.At(Key::PLAYER_ACTUAL_POSITION_KEY);
-    player.SetPosition(position.Lookup(tilesById, position.AsText(), "tile"));
+    player.SetPosition(TileNamed(position));
   }
 }
 
@@ -198,7 +197,7 @@ BoardDefinition Game::ReadBoard(const DocumentReader& root) const {
   // Tiles, in walking order.
   DocumentReader tileElements = root.At(Key::TILES_KEY);
   if (tileElements.Size() == 0) tileElements.Fail("a board needs at least one tile");
-  std::unordered_map<std::string, std::size_t> tileIndices;
+  std::unordered_map<std::string, std::size_t>& tileIndices = definition.tileIndices;
   for (std::size_t i = 0; i < tileElements.Size(); ++i) {
     DocumentReader element = tileElements.At(i);
     auto kind = static_cast<TileType>(element.Enum(Key::TILE_TYPE_KEY, kTileTypeCount));
@@ -244,11 +243,10 @@ BoardDefinition Game::ReadBoard(const DocumentReader& root) const {
   }
 
   // Cards: every id unique over all decks.
-  std::unordered_set<std::string> cardIds;
   auto readCard = [&](const DocumentReader& element) -> std::size_t {
     auto kind = static_cast<CardType>(element.Enum(Key::CARD_TYPE_KEY, kCardTypeCount));
     std::unique_ptr<Card> card = cardBuilder.at(kind).build(element);
-    if (!cardIds.insert(card->GetId()).second) element.Fail("duplicate card id \"" + card->GetId() + "\"");
+    if (!definition.cardIndices.emplace(card->GetId(), definition.cards.size()).second) element.Fail("duplicate card id \"" + card->GetId() + "\"");
     if (kind == CardType::MoveTo && !tileIndices.contains(static_cast<const MoveToCard&>(*card).GetTileId())) {
       element.At(Key::CARD_MOVE_TO).Fail("unknown tile id \"" + static_cast<const MoveToCard&>(*card).GetTileId() + "\"");
     }
@@ -278,34 +276,37 @@ BoardDefinition Game::ReadBoard(const DocumentReader& root) const {
   return definition;
 }
 
-void Game::PlaceBoard(const BoardDefinition& definition) {
-  for (const std::unique_ptr<Tile>& prototype : definition.tiles) {
-    std::unique_ptr<Tile> tile = tileBuilder.at(prototype->GetTileType()).copy(*prototype);
-    tilesById.emplace(tile->GetId(), tile.get());
-    board.push_back(std::move(tile));
-  }
-  for (const BoardDefinition::Group& group : definition.groups) {
+void Game::PlaceBoard(std::shared_ptr<const BoardDefinition> shared) {
+  definition = std::move(shared);
+  for (const std::unique_ptr<Tile>& prototype : definition->tiles)
+    board.push_back(tileBuilder.at(prototype->GetTileType()).copy(*prototype));
+  for (const BoardDefinition::Group& group : definition->groups) {
     std::vector<Tile*> groupTiles;
     for (std::size_t member : group.members) groupTiles.push_back(board[member].get());
     neighbors.push_back(std::make_unique<Neighbor>(group.id, std::move(groupTiles)));
   }
-  for (const std::unique_ptr<Card>& prototype : definition.cards) {
-    std::unique_ptr<Card> card = cardBuilder.at(prototype->GetCardType()).copy(*prototype);
-    cardsById.emplace(card->GetId(), card.get());
-    cards.push_back(std::move(card));
-  }
-  for (std::size_t mode = 0; mode < definition.decks.size(); ++mode) {
+  for (const std::unique_ptr<Card>& prototype : definition->cards)
+    cards.push_back(cardBuilder.at(prototype->GetCardType()).copy(*prototype));
+  for (std::size_t mode = 0; mode < definition->decks.size(); ++mode) {
     std::vector<Card*> deck;
-    for (std::size_t index : definition.decks[mode]) {
-      cardModes.emplace(cards[index].get(), static_cast<std::int32_t>(mode));
+    for (std::size_t index : definition->decks[mode]) {
+      if (cards[index]->AsObtainable() != nullptr) cardModes.emplace(cards[index].get(), static_cast<std::int32_t>(mode));
       deck.push_back(cards[index].get());
     }
     Utils::ShuffleList(deck, *random);
     normalCards.push_back(std::move(deck));
     usedNormalCards.emplace_back();
   }
-  for (std::size_t index : definition.investments) investmentCards.push_back(cards[index].get());
+  for (std::size_t index : definition->investments) investmentCards.push_back(cards[index].get());
   Utils::ShuffleList(investmentCards, *random);
+}
+
+Tile* Game::TileNamed(const DocumentReader& id) const {
+  return board[id.Lookup(definition->tileIndices, id.AsText(), "tile")].get();
+}
+
+Card* Game::CardNamed(const DocumentReader& id) const {
+  return cards[id.Lookup(definition->cardIndices, id.AsText(), "card")].get();
 }
 
 void Game::TakeCardOutOfDecks(const Card& card) {

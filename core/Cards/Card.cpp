@@ -4,8 +4,8 @@
 #include "core/PersistenceHelper.h"
 
 Card::Card(const DocumentReader& element, CardType cardType)
-    : id(element.Unquoted(PersistenceHelper::CARD_ID_KEY)),
-      imageId(element.Printed(PersistenceHelper::CARD_IMAGE_KEY)),
-      titleId(element.Printed(PersistenceHelper::CARD_TITLE_KEY)),
-      descriptionId(element.Printed(PersistenceHelper::CARD_DESCRIPTION_KEY)),
-      cardType(cardType) {}
+    : cardType(cardType),
+      texts(std::make_shared<const Texts>(Texts{element.Unquoted(PersistenceHelper::CARD_ID_KEY),
+                                                element.Printed(PersistenceHelper::CARD_IMAGE_KEY),
+                                                element.Printed(PersistenceHelper::CARD_TITLE_KEY),
+                                                element.Printed(PersistenceHelper::CARD_DESCRIPTION_KEY)})) {}

@@ -26,22 +26,28 @@ class Card {
   // A fresh list of this card's actions on every call.
   virtual CardActions GetActions(Game& game) = 0;
 
-  const std::string& GetId() const { return id; }
-  const std::string& GetImageId() const { return imageId; }
-  const std::string& GetTitleId() const { return titleId; }
-  const std::string& GetDescriptionId() const { return descriptionId; }
+  const std::string& GetId() const { return texts->id; }
+  const std::string& GetImageId() const { return texts->imageId; }
+  const std::string& GetTitleId() const { return texts->titleId; }
+  const std::string& GetDescriptionId() const { return texts->descriptionId; }
   CardType GetCardType() const { return cardType; }
 
   // This card as a kept card, null when it is none.
   virtual ObtainableCard* AsObtainable() { return nullptr; }
 
  protected:
-  // Copies of a never-played card only (the board's definition).
+  // Copies of a never-played card only (the board's definition); a copy
+  // shares the texts of its prototype.
   Card(const Card&) = default;
 
-  std::string id;
-  std::string imageId;
-  std::string titleId;
-  std::string descriptionId;
   CardType cardType;
+
+ private:
+  struct Texts {
+    std::string id;
+    std::string imageId;
+    std::string titleId;
+    std::string descriptionId;
+  };
+  std::shared_ptr<const Texts> texts;
 };

@@ -5,10 +5,10 @@
 #include "core/PersistenceHelper.h"
 
 MoveToCard::MoveToCard(const DocumentReader& element)
-    : Card(element, CardType::MoveTo), tileId(element.Text(PersistenceHelper::CARD_MOVE_TO)) {}
+    : Card(element, CardType::MoveTo), tileId(std::make_shared<const std::string>(element.Text(PersistenceHelper::CARD_MOVE_TO))) {}
 
 CardActions MoveToCard::GetActions(Game&) {
   CardActions actions;
-  actions.push_back(std::make_unique<MoveToCardAction>(tileId));
+  actions.push_back(std::make_unique<MoveToCardAction>(*tileId));
   return actions;
 }

@@ -1,6 +1,7 @@
 // Moves the drawer forward to the tile named by "moveTo".
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "core/Cards/Card.h"
@@ -12,8 +13,8 @@ class MoveToCard : public Card {
 
   CardActions GetActions(Game& game) override;
 
-  const std::string& GetTileId() const { return tileId; }
+  const std::string& GetTileId() const { return *tileId; }
 
  private:
-  std::string tileId;
+  std::shared_ptr<const std::string> tileId;  // shared with the copies
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/Tiles/ObtainableTile.h"
@@ -23,7 +24,7 @@ class BuildingTile : public ObtainableTile {
   std::int32_t GetMaxAmountBuilt() const { return maxBuiltHouses; }
   std::int32_t GetAmountBuilt() const { return builtHouses; }
   void SetAmountBuilt(std::int32_t amount) { builtHouses = amount; }
-  const std::vector<std::int32_t>& GetRentPrices() const { return rents; }
+  const std::vector<std::int32_t>& GetRentPrices() const { return *rents; }
   std::int32_t GetPricePerBuild() const { return pricePerHouseType; }
   // Adds one building without any test or charge.
   void Build() { ++builtHouses; }
@@ -35,7 +36,7 @@ class BuildingTile : public ObtainableTile {
   std::unique_ptr<TileAction> MakeChargeAction() override;
 
  private:
-  std::vector<std::int32_t> rents;
+  std::shared_ptr<const std::vector<std::int32_t>> rents;  // shared with the copies
   std::int32_t maxBuiltHouses;
   std::int32_t builtHouses;
   std::int32_t pricePerHouseType;

@@ -4,7 +4,7 @@
 #include "core/PersistenceHelper.h"
 
 Tile::Tile(const DocumentReader& element, TileType tileType)
-    : id(element.Unquoted(PersistenceHelper::TILE_ID_KEY)),
-      imageId(element.Unquoted(PersistenceHelper::TILE_IMAGE_KEY)),
-      titleId(element.Unquoted(PersistenceHelper::TILE_TITLE_KEY)),
-      tileType(tileType) {}
+    : tileType(tileType),
+      texts(std::make_shared<const Texts>(Texts{element.Unquoted(PersistenceHelper::TILE_ID_KEY),
+                                                element.Unquoted(PersistenceHelper::TILE_IMAGE_KEY),
+                                                element.Unquoted(PersistenceHelper::TILE_TITLE_KEY)})) {}

@@ -27,9 +27,9 @@ class Tile {
   // A fresh list of the actions to run for the walking player.
   virtual TileActions GetActions(Game& game, bool landed) = 0;
 
-  const std::string& GetId() const { return id; }
-  const std::string& GetImageId() const { return imageId; }
-  const std::string& GetTitleId() const { return titleId; }
+  const std::string& GetId() const { return texts->id; }
+  const std::string& GetImageId() const { return texts->imageId; }
+  const std::string& GetTitleId() const { return texts->titleId; }
   TileType GetTileType() const { return tileType; }
   Neighbor* GetNeighbor() const { return neighbor; }
   void SetNeighbor(Neighbor* group) { neighbor = group; }
@@ -45,13 +45,19 @@ class Tile {
   virtual const BuildingTile* AsBuilding() const { return nullptr; }
 
  protected:
-  // Copies of a never-played tile only (the board's definition).
+  // Copies of a never-played tile only (the board's definition); a copy
+  // shares the texts of its prototype.
   Tile(const Tile&) = default;
 
-  std::string id;
-  std::string imageId;
-  std::string titleId;
   Neighbor* neighbor = nullptr;
   TileType tileType;
   std::int32_t boardIndex = -1;
+
+ private:
+  struct Texts {
+    std::string id;
+    std::string imageId;
+    std::string titleId;
+  };
+  std::shared_ptr<const Texts> texts;
 };
