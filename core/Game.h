@@ -77,17 +77,6 @@ GAME_EVENTS(GAME_EVENT_LISTENER_TYPE)
 class Game {
  public:
   using Players = std::vector<std::unique_ptr<Player>>;
-  using TileBuilder = std::function<std::unique_ptr<Tile>(const DocumentReader& element)>;
-  using CardBuilder = std::function<std::unique_ptr<Card>(const DocumentReader& element)>;
-  // How one kind is read from the document and copied from a definition's prototype.
-  struct TileKind {
-    TileBuilder build;
-    std::unique_ptr<Tile> (*copy)(const Tile& prototype);
-  };
-  struct CardKind {
-    CardBuilder build;
-    std::unique_ptr<Card> (*copy)(const Card& prototype);
-  };
 
   // A new match from the seats (turn order; names, colours and starting cash
   // set), the parsed board document and the rules. `random` defaults to a
@@ -111,7 +100,6 @@ class Game {
   // placed on the first tile with the rules' bonuses and bound to this
   // match, and for a saved match the holdings, hands and positions.
   void Setup(Players players, nlohmann::ordered_json json, GameConfig config);
-  void InitializeBuilders();
 
   // ---- Accessors (Game.cpp)
   const Players& GetPlayers() const { return players; }
@@ -315,8 +303,6 @@ class Game {
   std::vector<std::vector<Card*>> usedNormalCards;
   std::vector<Card*> investmentCards;
   std::vector<Card*> usedInvestmentCards;
-  std::map<TileType, TileKind> tileBuilder;
-  std::map<CardType, CardKind> cardBuilder;
   std::shared_ptr<const BoardDefinition> definition;  // what board and cards were copied from
   std::unordered_map<const Card*, std::int32_t> cardModes;  // deck index of each kept card of a deck
   std::int32_t actualPlayerIndex = 0;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "core/BoardDefinition.h"
@@ -54,8 +55,19 @@ class LoadingScope {
   bool& flag_;
 };
 
+// How one kind is read from the document and copied from a definition's
+// prototype; the tables below are shared by every match.
+struct TileKind {
+  std::unique_ptr<Tile> (*build)(const DocumentReader& element);
+  std::unique_ptr<Tile> (*copy)(const Tile& prototype);
+};
+struct CardKind {
+  std::unique_ptr<Card> (*build)(const DocumentReader& element);
+  std::unique_ptr<Card> (*copy)(const Card& prototype);
+};
+
 template <typename T>
-Game::TileKind TileOf() {
+constexpr TileKind TileOf() {
   return {[](const DocumentReader& element) -> std::unique_ptr<Tile> { return std::make_unique<T>(element); },
           [](const Tile& prototype) -> std::unique_ptr<Tile> {
             return std::make_unique<T>(static_cast<const T&>(prototype));
@@ -63,47 +75,61 @@ Game::TileKind TileOf() {
 }
 
 template <typename T>
-Game::CardKind CardOf() {
+constexpr CardKind CardOf() {
   return {[](const DocumentReader& element) -> std::unique_ptr<Card> { return std::make_unique<T>(element); },
           [](const Card& prototype) -> std::unique_ptr<Card> {
             return std::make_unique<T>(static_cast<const T&>(prototype));
           }};
 }
 
+// Indexed by TileType (the document's "type", checked against kTileTypeCount).
+constexpr std::array<TileKind, kTileTypeCount> kTileKinds = [] {
+  std::array<TileKind, kTileTypeCount> kinds{};
+  auto set = [&kinds](TileType type, TileKind kind) { kinds[static_cast<std::size_t>(type)] = kind; };
+  set(TileType::Salary, TileOf<SalaryTile>());
+  set(TileType::Building, TileOf<BuildingTile>());
+  set(TileType::Jail, TileOf<JailTile>());
+  set(TileType::GoToJail, TileOf<GoToJailTile>());
+  set(TileType::Free, TileOf<FreeParkingTile>());
+  set(TileType::Company, TileOf<CompanyTile>());
+  set(TileType::Tax, TileOf<TaxTile>());
+  set(TileType::Card, TileOf<CardTile>());
+  set(TileType::Roulette, TileOf<RouletteTile>());
+  return kinds;
+}();
+
+// Indexed by CardType (the document's "type", checked against kCardTypeCount).
+constexpr std::array<CardKind, kCardTypeCount> kCardKinds = [] {
+  std::array<CardKind, kCardTypeCount> kinds{};
+  auto set = [&kinds](CardType type, CardKind kind) { kinds[static_cast<std::size_t>(type)] = kind; };
+  set(CardType::Cash, CardOf<CashCard>());
+  set(CardType::MoveAmount, CardOf<MoveCard>());
+  set(CardType::Roulette, CardOf<RouletteCard>());
+  set(CardType::MoveTo, CardOf<MoveToCard>());
+  set(CardType::Jail, CardOf<JailCard>());
+  set(CardType::FromPlayersCash, CardOf<FromPlayersCashCard>());
+  set(CardType::ThrowDices, CardOf<ThrowDicesCard>());
+  set(CardType::FromDicesCash, CardOf<FromDicesCashCard>());
+  set(CardType::PropertiesTax, CardOf<PropertiesTaxCashCard>());
+  set(CardType::MoveToNextCompany, CardOf<MoveToNextCompanyCard>());
+  set(CardType::CardOrPay, CardOf<CardOrPayCard>());
+  set(CardType::GoToJail, CardOf<GoToJailCard>());
+  set(CardType::GetProperty, CardOf<GetPropertyCard>());
+  set(CardType::PayInvestment, CardOf<PayInvestmentCard>());
+  set(CardType::ReceiveHalfInvestment, CardOf<ReceiveHalfInvestmentCard>());
+  set(CardType::PayHalfNextInvestment, CardOf<PayHalfNextInvestmentCard>());
+  set(CardType::LoseInvestment, CardOf<LoseInvestmentCard>());
+  set(CardType::CashForInvestment, CardOf<CashForInvestmentCard>());
+  set(CardType::BuyOtherPlayerInvestment, CardOf<BuyOtherPlayerInvestmentCard>());
+  return kinds;
+}();
+
+const TileKind& KindOf(TileType type) { return kTileKinds[static_cast<std::size_t>(type)]; }
+const CardKind& KindOf(CardType type) { return kCardKinds[static_cast<std::size_t>(type)]; }
+
 constexpr std::size_t kNoGroup = static_cast<std::size_t>(-1);
 
 }  // namespace
-
-void Game::InitializeBuilders() {
-  tileBuilder = {
-      {TileType::Salary, TileOf<SalaryTile>()},     {TileType::Building, TileOf<BuildingTile>()},
-      {TileType::Jail, TileOf<JailTile>()},         {TileType::GoToJail, TileOf<GoToJailTile>()},
-      {TileType::Free, TileOf<FreeParkingTile>()},  {TileType::Company, TileOf<CompanyTile>()},
-      {TileType::Tax, TileOf<TaxTile>()},           {TileType::Card, TileOf<CardTile>()},
-      {TileType::Roulette, TileOf<RouletteTile>()},
-  };
-  cardBuilder = {
-      {CardType::Cash, CardOf<CashCard>()},
-      {CardType::MoveAmount, CardOf<MoveCard>()},
-      {CardType::Roulette, CardOf<RouletteCard>()},
-      {CardType::MoveTo, CardOf<MoveToCard>()},
-      {CardType::Jail, CardOf<JailCard>()},
-      {CardType::FromPlayersCash, CardOf<FromPlayersCashCard>()},
-      {CardType::ThrowDices, CardOf<ThrowDicesCard>()},
-      {CardType::FromDicesCash, CardOf<FromDicesCashCard>()},
-      {CardType::PropertiesTax, CardOf<PropertiesTaxCashCard>()},
-      {CardType::MoveToNextCompany, CardOf<MoveToNextCompanyCard>()},
-      {CardType::CardOrPay, CardOf<CardOrPayCard>()},
-      {CardType::GoToJail, CardOf<GoToJailCard>()},
-      {CardType::GetProperty, CardOf<GetPropertyCard>()},
-      {CardType::PayInvestment, CardOf<PayInvestmentCard>()},
-      {CardType::ReceiveHalfInvestment, CardOf<ReceiveHalfInvestmentCard>()},
-      {CardType::PayHalfNextInvestment, CardOf<PayHalfNextInvestmentCard>()},
-      {CardType::LoseInvestment, CardOf<LoseInvestmentCard>()},
-      {CardType::CashForInvestment, CardOf<CashForInvestmentCard>()},
-      {CardType::BuyOtherPlayerInvestment, CardOf<BuyOtherPlayerInvestmentCard>()},
-  };
-}
 
 void Game::Setup(Players seats, nlohmann::ordered_json document, GameConfig rules) {
   json = std::move(document);
@@ -113,7 +139,6 @@ void Game::Setup(Players seats, nlohmann::ordered_json document, GameConfig rule
 
 void Game::Build(Players seats, const nlohmann::ordered_json& document, GameConfig rules) {
   LoadingScope loadingScope(loading);
-  InitializeBuilders();
 
   if (seats.empty()) throw std::invalid_argument("a match needs at least one seat");
   for (const std::unique_ptr<Player>& seat : seats) {
@@ -201,7 +226,7 @@ BoardDefinition Game::ReadBoard(const DocumentReader& root) const {
   for (std::size_t i = 0; i < tileElements.Size(); ++i) {
     DocumentReader element = tileElements.At(i);
     auto kind = static_cast<TileType>(element.Enum(Key::TILE_TYPE_KEY, kTileTypeCount));
-    std::unique_ptr<Tile> tile = tileBuilder.at(kind).build(element);
+    std::unique_ptr<Tile> tile = KindOf(kind).build(element);
     if (!tileIndices.emplace(tile->GetId(), i).second) element.Fail("duplicate tile id \"" + tile->GetId() + "\"");
     tile->SetBoardIndex(static_cast<std::int32_t>(i));
     definition.tiles.push_back(std::move(tile));
@@ -245,7 +270,7 @@ BoardDefinition Game::ReadBoard(const DocumentReader& root) const {
   // Cards: every id unique over all decks.
   auto readCard = [&](const DocumentReader& element) -> std::size_t {
     auto kind = static_cast<CardType>(element.Enum(Key::CARD_TYPE_KEY, kCardTypeCount));
-    std::unique_ptr<Card> card = cardBuilder.at(kind).build(element);
+    std::unique_ptr<Card> card = KindOf(kind).build(element);
     if (!definition.cardIndices.emplace(card->GetId(), definition.cards.size()).second) element.Fail("duplicate card id \"" + card->GetId() + "\"");
     if (kind == CardType::MoveTo && !tileIndices.contains(static_cast<const MoveToCard&>(*card).GetTileId())) {
       element.At(Key::CARD_MOVE_TO).Fail("unknown tile id \"" + static_cast<const MoveToCard&>(*card).GetTileId() + "\"");
@@ -279,14 +304,14 @@ BoardDefinition Game::ReadBoard(const DocumentReader& root) const {
 void Game::PlaceBoard(std::shared_ptr<const BoardDefinition> shared) {
   definition = std::move(shared);
   for (const std::unique_ptr<Tile>& prototype : definition->tiles)
-    board.push_back(tileBuilder.at(prototype->GetTileType()).copy(*prototype));
+    board.push_back(KindOf(prototype->GetTileType()).copy(*prototype));
   for (const BoardDefinition::Group& group : definition->groups) {
     std::vector<Tile*> groupTiles;
     for (std::size_t member : group.members) groupTiles.push_back(board[member].get());
     neighbors.push_back(std::make_unique<Neighbor>(group.id, std::move(groupTiles)));
   }
   for (const std::unique_ptr<Card>& prototype : definition->cards)
-    cards.push_back(cardBuilder.at(prototype->GetCardType()).copy(*prototype));
+    cards.push_back(KindOf(prototype->GetCardType()).copy(*prototype));
   for (std::size_t mode = 0; mode < definition->decks.size(); ++mode) {
     std::vector<Card*> deck;
     for (std::size_t index : definition->decks[mode]) {
