@@ -18,11 +18,25 @@ ctest --test-dir build/test --output-on-failure -j "$(nproc)"
 cmake -S . -B build/soak -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS
 cmake --build build/soak --target core_soak match_screen_soak
 build/soak/core/testing/core_soak
-# Whole computer matches through the match screen, headless (about two minutes).
-# The way round to a match's end is left out for now: about one run in twenty
-# stalls with a computer player on turn and nothing waiting; run it alone with
-# --gtest_filter='WayRoundSoak.*' to chase that stall.
-build/soak/scenes/match_screen_soak --gtest_filter='-WayRoundSoak.*'
+# Whole matches through the match screen, headless, and the way round from the
+# set-up to a match's end over many seeds, in shards over every core; a failing
+# shard's log is printed.
+shards=$(nproc)
+pids=()
+for shard in $(seq 0 $((shards - 1))); do
+  GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$shard build/soak/scenes/match_screen_soak \
+    >"build/soak/match_screen_soak-$shard.log" 2>&1 &
+  pids+=($!)
+done
+failed=0
+for shard in "${!pids[@]}"; do
+  if ! wait "${pids[$shard]}"; then
+    grep -v '^\[info\]' "build/soak/match_screen_soak-$shard.log"
+    failed=1
+  fi
+done
+[ "$failed" -eq 0 ]
+echo "match screen soak: $shards shards passed"
 
 # ---- Fuzzing under libFuzzer (clang, with the sanitizers, optimised a little so
 # that each target tries thousands of inputs in its time): the readers of the

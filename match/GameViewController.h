@@ -281,6 +281,10 @@ private:
     // The token's step to the jail corner, then the jail bars' animation.
     void StepToJail(Player& player);
     engine::Routine WaitForAnimation();
+    // Shows a dialog the match waits on once no dialog shows or waits: a
+    // dialog that shows drops those waiting in the queue.
+    void ShowWhenFree(std::function<void()> show);
+    engine::Routine ShowWhenFreeRoutine(std::function<void()> show);
 
     // ---- Handlers (GameViewControllerHandlers.cpp)
     void SubscribeTurns();
@@ -298,8 +302,6 @@ private:
     void UpdateGUIFromTrade(const Trade& trade);
     // A computer player's offer to a person opens the trade dialog on it.
     void OnPlayerMakesOffer(const std::shared_ptr<Trade>& trade);
-    // A computer's offer to a person, shown once no other dialog is.
-    engine::Routine OpenOfferWhenFree(std::shared_ptr<Trade> trade);
     // The trade dialog offered by `offering`, from inside `caller`, which
     // comes back when the dialog closes (the debt dialog while the debt stands).
     void OpenTradeFrom(popups::PopUp& caller, Player& offering);
@@ -314,7 +316,6 @@ private:
     void ShowPayment(Player& occupier, Player& owner, std::int32_t amount, const ObtainableTile& tile,
                      std::function<void()> continuation);
     void OnAuctionEnded(Player* winner, ObtainableTile& tile, std::int32_t bid);
-    engine::Routine OpenAuctionBoardWhenFree(std::shared_ptr<Auction> auction, Player* firstBidder);
 
     // ---- Cards (GameViewControllerCards.cpp)
     void OnPlayerGetCard();

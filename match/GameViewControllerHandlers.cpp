@@ -56,7 +56,8 @@ void GameViewController::SubscribeTurns() {
         CloseAdminPopUpWithoutSaving();
         WithdrawDialog(*tradePopUp);
         WithdrawDialog(*debtPopUp);
-        endGamePopUp->Init(game);
+        // The last bankruptcy's dialog may still wait in the queue.
+        ShowWhenFree([this, &game] { endGamePopUp->Init(game); });
     });
 }
 
@@ -206,7 +207,11 @@ void GameViewController::SubscribeDealings() {
         if (chosen)
             OpenAuctionBoard(auction, first);
         else
-            notificationsPopUp->ShowMunicipalAuction([this, auction, &first] { OpenAuctionBoard(auction, first); });
+            // A bankrupt's properties are auctioned behind his bankruptcy dialog.
+            ShowWhenFree([this, auction, &first] {
+                if (GetGame().GetActualAuction() != auction) return;
+                notificationsPopUp->ShowMunicipalAuction([this, auction, &first] { OpenAuctionBoard(auction, first); });
+            });
     });
     connections.Listen(Game::onAuctionPlayerTurnStarted, [this](Player& bidder) { auctionPopUp->UpdateGUI(bidder); });
     connections.Listen(Game::onAuctionPlayerTurnEnded, [this](Player& bidder) { auctionPopUp->UpdateGUI(bidder); });

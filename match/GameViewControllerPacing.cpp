@@ -125,6 +125,9 @@ std::vector<std::string> GameViewController::Describe() const {
     if (const popups::PopUpManager* manager = popups::PopUpManager::instance())
         for (const engine::Ref<popups::PopUp>& popUp : manager->popUps)
             if (popUp && popUp->IsActiveAndEnabled()) lines.push_back("the dialog " + popUp->GetObject().GetName());
+    if (const popups::PopUpManager* manager = popups::PopUpManager::instance())
+        for (const engine::Ref<popups::PopUp>& queued : manager->GetQueue())
+            if (queued) lines.push_back("the dialog " + queued->GetObject().GetName() + " queued");
     if (protocol.Attached()) {
         const Game& game = GetGame();
         lines.push_back("the match: " + game.GetActualPlayer().GetName() + " on turn, phase " +
@@ -134,6 +137,16 @@ std::vector<std::string> GameViewController::Describe() const {
     }
     if (!failure.empty()) lines.push_back("protocol fault: " + failure);
     return lines;
+}
+
+void GameViewController::ShowWhenFree(std::function<void()> show) { StartRoutine(ShowWhenFreeRoutine(std::move(show))); }
+
+engine::Routine GameViewController::ShowWhenFreeRoutine(std::function<void()> show) {
+    co_await engine::WaitUntil([] {
+        const popups::PopUpManager* manager = popups::PopUpManager::instance();
+        return manager == nullptr || (!manager->IsAnyPopUpOpen() && !manager->IsAnyPopUpWaiting());
+    });
+    show();
 }
 
 void GameViewController::WaitForPlayersToMove(std::function<void()> action, bool waitForEndOfFrame) {

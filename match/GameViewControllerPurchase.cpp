@@ -7,7 +7,6 @@
 #include "core/Player.h"
 #include "core/Tiles/ObtainableTile.h"
 #include "engine/log/Log.h"
-#include "engine/runtime/Routine.h"
 #include "engine/runtime/Runtime.h"
 #include "match/CameraController.h"
 #include "match/GUIPlayer.h"
@@ -71,24 +70,17 @@ void GameViewController::ShowPayment(Player& occupier, Player& owner, std::int32
 // ---- The auction board
 
 void GameViewController::OpenAuctionBoard(const std::shared_ptr<Auction>& auction, Player& firstBidder) {
-    StartRoutine(OpenAuctionBoardWhenFree(auction, &firstBidder));
-}
-
-engine::Routine GameViewController::OpenAuctionBoardWhenFree(std::shared_ptr<Auction> auction, Player* firstBidder) {
-    // Shown only once no other dialog is (the property card closing, a turn
-    // banner): a dialog that shows drops those waiting in the queue.
-    co_await engine::WaitUntil([] {
-        const popups::PopUpManager* manager = popups::PopUpManager::instance();
-        return manager == nullptr || !manager->IsAnyPopUpOpen();
+    // After the property card closing or a turn banner.
+    ShowWhenFree([this, auction, &firstBidder] {
+        if (GetGame().GetActualAuction() != auction) return;
+        // The bidding opens once the board has shown.
+        auctionPopUp->OnPopUpOpen.Unsubscribe(this);
+        auctionPopUp->OnPopUpOpen.Subscribe(this, [this] {
+            auctionBoardOpen = true;
+            auctionBoardOpenedAt = GetRuntime().GetTime().GetTime();
+        });
+        auctionPopUp->SetPopUpData(auction, firstBidder);
     });
-    if (GetGame().GetActualAuction() != auction) co_return;
-    // The bidding opens once the board has shown.
-    auctionPopUp->OnPopUpOpen.Unsubscribe(this);
-    auctionPopUp->OnPopUpOpen.Subscribe(this, [this] {
-        auctionBoardOpen = true;
-        auctionBoardOpenedAt = GetRuntime().GetTime().GetTime();
-    });
-    auctionPopUp->SetPopUpData(std::move(auction), *firstBidder);
 }
 
 void GameViewController::OnAuctionEnded(Player* winner, ObtainableTile& tile, std::int32_t bid) {

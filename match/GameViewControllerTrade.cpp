@@ -48,20 +48,13 @@ void GameViewController::OpenTradeFrom(popups::PopUp& caller, Player& offering) 
 
 void GameViewController::OnPlayerMakesOffer(const std::shared_ptr<Trade>& trade) {
     if (trade->GetFromPlayerOffer().GetPlayer().IsIA() && !trade->GetToPlayerOffer().GetPlayer().IsIA())
-        StartRoutine(OpenOfferWhenFree(trade));
+        // The computer waits for the answer.
+        ShowWhenFree([this, trade] {
+            tradePopUp->OpenOfferFromIA(trade);
+            tradePopUp->OpenMessagePopUp();
+        });
     else
         tradePopUp->OpenMessagePopUp();
-}
-
-engine::Routine GameViewController::OpenOfferWhenFree(std::shared_ptr<Trade> trade) {
-    // A dialog that shows drops those waiting in the queue, and the computer
-    // waits for the answer: the offer opens once nothing else shows.
-    co_await engine::WaitUntil([] {
-        const popups::PopUpManager* manager = popups::PopUpManager::instance();
-        return manager == nullptr || !manager->IsAnyPopUpOpen();
-    });
-    tradePopUp->OpenOfferFromIA(std::move(trade));
-    tradePopUp->OpenMessagePopUp();
 }
 
 void GameViewController::CheckPlayerMoneyAfterTrade() { CheckPlayerMoneyForDebt(GetGame().GetActualPlayer()); }

@@ -1,8 +1,9 @@
 // The game's way round to a match's end: launch, the set-up with three
 // computer players, the match saved and left, continued from the main menu,
 // played by presses against them to the end-of-match dialog, and its way
-// back to the main menu with nothing left to continue. Slow in a sanitizer
-// build: part of the screen soak.
+// back to the main menu with nothing left to continue, for many seeds of the
+// application (its seed draws the match's). Slow in a sanitizer build: part
+// of the screen soak.
 #include "app/GameManager.h"
 #include "core/Game.h"
 #include "core/Player.h"
@@ -22,8 +23,10 @@ constexpr double kStallSeconds = 600;
 // What the computer players may take to finish a match without him.
 constexpr double kComputersFinish = 20000;
 
-TEST(WayRoundSoak, FromTheSetUpIntoAMatchSavedLeftContinuedAndPlayedToItsEnd) {
-    GameSceneHost game{{.realMatchScene = true}};
+class WayRoundSoak : public testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(WayRoundSoak, FromTheSetUpIntoAMatchSavedLeftContinuedAndPlayedToItsEnd) {
+    GameSceneHost game{{.randomSeed = GetParam(), .realMatchScene = true}};
     ASSERT_TRUE(IntoAMatchSavedLeftAndContinued(game, 2));
 
     ClickingHuman person(game);
@@ -52,6 +55,12 @@ TEST(WayRoundSoak, FromTheSetUpIntoAMatchSavedLeftContinuedAndPlayedToItsEnd) {
     EXPECT_FALSE(engine::Preferences::Current().HasKey(GameManager::SAVED_GAME_KEY));
     EXPECT_FALSE(game.probe.IsShown("Continue_M button")) << "a finished match cannot be continued";
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, WayRoundSoak, testing::Range(1u, 33u));
+// Seeds that stalled on a dialog the match waited on, queued behind the
+// bankruptcy dialog, which drops the queue on showing: the bank's notice of a
+// bankrupt's first auction (12 and 58), the end-of-match dialog (101).
+INSTANTIATE_TEST_SUITE_P(StalledBefore, WayRoundSoak, testing::Values(58u, 101u));
 
 } // namespace
 } // namespace scenes
