@@ -1,8 +1,10 @@
 // A multicast notification: subscribers are called in subscription order over
 // a snapshot taken when the raise starts, so a subscriber may subscribe or
 // unsubscribe others (or itself) from inside a raise without invalidating it.
+// Subscribing and unsubscribing outside a raise change the list in place.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -75,7 +77,7 @@ public:
     void Unsubscribe(const void* owner) { state_->RemoveOwner(owner); }
     bool IsSubscribed(const void* owner) const { return state_->HasOwner(owner); }
 
-    void Clear() { state_->entries = std::make_shared<const Entries>(); }
+    void Clear() { state_->Clear(); }
     bool HasSubscribers() const { return !state_->entries->empty(); }
     std::size_t SubscriberCount() const { return state_->entries->size(); }
 
@@ -83,11 +85,11 @@ public:
     // skipping those disconnected by an earlier subscriber of the same raise (whose
     // owner may be gone). A subscriber may destroy the event itself.
     void Raise(Args... args) const {
-        RaiseScope scope(*state_);
         State& state = *state_;
-        const std::shared_ptr<const Entries> snapshot = state.entries;
+        RaiseScope scope(state);
+        const Entries* snapshot = state.entries.get();
         for (const Entry& entry : *snapshot) {
-            if (state.entries != snapshot) {
+            if (state.entries.get() != snapshot) {
                 if (!state.alive) return;
                 if (!state.Contains(entry.id)) continue;
             }
@@ -103,14 +105,16 @@ private:
     };
     using Entries = std::vector<Entry>;
 
-    // Counts the raises running over a state; the last one to end releases a
-    // state whose event died meanwhile.
+    // Counts the raises running over a state; the last one to end frees the
+    // lists replaced meanwhile and releases a state whose event died.
     class RaiseScope {
     public:
         explicit RaiseScope(State& state) : state_(state) { ++state_.raising; }
         ~RaiseScope() {
-            if (--state_.raising == 0 && state_.keptByRaise)
-                std::shared_ptr<State> release = std::move(state_.keptByRaise);
+            if (--state_.raising > 0) return;
+            // Taken out first: a callback's destruction may touch the event.
+            if (!state_.replaced.empty()) std::vector<std::unique_ptr<Entries>> release = std::move(state_.replaced);
+            if (state_.keptByRaise) std::shared_ptr<State> release = std::move(state_.keptByRaise);
         }
         RaiseScope(const RaiseScope&) = delete;
         RaiseScope& operator=(const RaiseScope&) = delete;
@@ -119,33 +123,46 @@ private:
         State& state_;
     };
 
-    // Copy-on-write list, so a raise holds its snapshot without copying.
+    // The list is changed in place while no raise runs; a change during a
+    // raise writes a new list and keeps the old one, which the raises hold
+    // as their snapshot, until the last raise ends.
     struct State {
-        std::shared_ptr<const Entries> entries = std::make_shared<const Entries>();
+        std::unique_ptr<Entries> entries = std::make_unique<Entries>();
+        std::vector<std::unique_ptr<Entries>> replaced;
         std::uint64_t nextId = 1;
         bool alive = true;
         int raising = 0;
         // Set by the destructor while a raise runs, so the state outlives it.
         std::shared_ptr<State> keptByRaise;
 
+        // The list to change: the current one, or a copy of it while a raise runs.
+        Entries& Writable() {
+            if (raising > 0) {
+                auto next = std::make_unique<Entries>(*entries);
+                replaced.push_back(std::exchange(entries, std::move(next)));
+            }
+            return *entries;
+        }
         std::uint64_t Add(const void* owner, Callback callback) {
-            auto next = std::make_shared<Entries>(*entries);
-            next->push_back(Entry{nextId, owner, std::move(callback)});
-            entries = std::move(next);
+            Writable().push_back(Entry{nextId, owner, std::move(callback)});
             return nextId++;
         }
         template <typename Pred>
         void RemoveIf(Pred pred) {
-            auto next = std::make_shared<Entries>();
-            for (const Entry& entry : *entries)
-                if (!pred(entry)) next->push_back(entry);
-            if (next->size() != entries->size()) entries = std::move(next);
+            if (std::none_of(entries->begin(), entries->end(), pred)) return;
+            std::erase_if(Writable(), pred);
         }
         void Remove(std::uint64_t id) {
             RemoveIf([id](const Entry& e) { return e.id == id; });
         }
         void RemoveOwner(const void* owner) {
             RemoveIf([owner](const Entry& e) { return e.owner == owner && owner != nullptr; });
+        }
+        void Clear() {
+            if (raising > 0)
+                replaced.push_back(std::exchange(entries, std::make_unique<Entries>()));
+            else
+                entries->clear();
         }
         bool Contains(std::uint64_t id) const {
             for (const Entry& e : *entries)
