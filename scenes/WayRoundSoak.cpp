@@ -5,6 +5,7 @@
 // application (its seed draws the match's). Slow in a sanitizer build: part
 // of the screen soak.
 #include "app/GameManager.h"
+#include "base/ConnectionBag.h"
 #include "core/Game.h"
 #include "core/Player.h"
 #include "engine/storage/Preferences.h"
@@ -20,8 +21,8 @@ namespace {
 
 // Far longer than the computer player waits in any turn.
 constexpr double kStallSeconds = 600;
-// What the computer players may take to finish a match without him.
-constexpr double kComputersFinish = 20000;
+// The turns the computer players may take to finish a match without him.
+constexpr int kComputersFinish = 20000;
 
 class WayRoundSoak : public testing::TestWithParam<std::uint32_t> {};
 
@@ -39,8 +40,15 @@ TEST_P(WayRoundSoak, FromTheSetUpIntoAMatchSavedLeftContinuedAndPlayedToItsEnd) 
     };
     auto played = person.PlayUntil([&] { return ended() || personOut(); }, kStallSeconds);
     // Once he is out, the computer players finish the match among themselves;
-    // he only dismisses his notices.
-    if (played && !ended()) played = person.PlayUntil(ended, kComputersFinish);
+    // he only dismisses his notices. A stall is a stretch without a new turn.
+    int turns = 0;
+    base::ConnectionBag turnCount;
+    turnCount.Listen(Game::onStartTurnBeforeMove, [&turns](Game&) { ++turns; });
+    while (played && !ended()) {
+        if (turns > kComputersFinish) played = testing::AssertionFailure() << "the computer players never finish";
+        const int before = turns;
+        if (played) played = person.PlayUntil([&] { return ended() || turns > before; }, kStallSeconds);
+    }
     if (!played) {
         game.Shoot("wayround-stall");
         for (const std::string& line : game.Screen().Describe()) ADD_FAILURE() << "the screen waits for " << line;
