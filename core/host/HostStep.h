@@ -4,9 +4,12 @@
 // turn has passed or the match has ended, and then does nothing.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
-#include <functional>
+#include <type_traits>
 #include <utility>
+
+#include "core/host/StepAction.h"
 
 class HostStep {
 public:
@@ -17,10 +20,13 @@ public:
     };
 
     // A step that never expires.
-    explicit HostStep(std::function<void()> action) : action(std::move(action)) {}
+    template <typename Action>
+        requires(!std::same_as<std::remove_cvref_t<Action>, HostStep>)
+    explicit HostStep(Action&& action) : action(std::forward<Action>(action)) {}
     // A step for the turn the clock shows now.
-    HostStep(std::function<void()> action, const Clock& clock)
-        : action(std::move(action)), clock(&clock), turn(clock.turnsPlayed) {}
+    template <typename Action>
+    HostStep(Action&& action, const Clock& clock)
+        : action(std::forward<Action>(action)), clock(&clock), turn(clock.turnsPlayed) {}
 
     bool Expired() const { return clock != nullptr && (turn != clock->turnsPlayed || clock->matchEnded); }
 
@@ -30,7 +36,7 @@ public:
     }
 
 private:
-    std::function<void()> action;
+    StepAction action;
     const Clock* clock = nullptr;
     std::int32_t turn = 0;
 };
