@@ -303,25 +303,34 @@ BoardDefinition Game::ReadBoard(const DocumentReader& root) const {
 
 void Game::PlaceBoard(std::shared_ptr<const BoardDefinition> shared) {
   definition = std::move(shared);
+  // Every list is made at its full size at once; a discard pile holds its whole deck at most.
+  board.reserve(definition->tiles.size());
   for (const std::unique_ptr<Tile>& prototype : definition->tiles)
     board.push_back(KindOf(prototype->GetTileType()).copy(*prototype));
+  neighbors.reserve(definition->groups.size());
   for (const BoardDefinition::Group& group : definition->groups) {
     std::vector<Tile*> groupTiles;
+    groupTiles.reserve(group.members.size());
     for (std::size_t member : group.members) groupTiles.push_back(board[member].get());
     neighbors.push_back(std::make_unique<Neighbor>(group.id, std::move(groupTiles)));
   }
+  cards.reserve(definition->cards.size());
   for (const std::unique_ptr<Card>& prototype : definition->cards)
     cards.push_back(KindOf(prototype->GetCardType()).copy(*prototype));
+  normalCards.reserve(definition->decks.size());
+  usedNormalCards.reserve(definition->decks.size());
   for (std::size_t mode = 0; mode < definition->decks.size(); ++mode) {
     std::vector<Card*> deck;
+    deck.reserve(definition->decks[mode].size());
     for (std::size_t index : definition->decks[mode]) {
       if (cards[index]->AsObtainable() != nullptr) cardModes.emplace(cards[index].get(), static_cast<std::int32_t>(mode));
       deck.push_back(cards[index].get());
     }
     Utils::ShuffleList(deck, *random);
     normalCards.push_back(std::move(deck));
-    usedNormalCards.emplace_back();
+    usedNormalCards.emplace_back().reserve(definition->decks[mode].size());
   }
+  investmentCards.reserve(definition->investments.size());
   for (std::size_t index : definition->investments) investmentCards.push_back(cards[index].get());
   Utils::ShuffleList(investmentCards, *random);
 }
