@@ -75,7 +75,7 @@ public:
     }
 
     AuctionPopUp& Build() {
-        Backdrop();
+        parts.Backdrop(root);
         Board();
         MiniMap();
         Chips();
@@ -86,12 +86,6 @@ public:
     }
 
 private:
-    void Backdrop() {
-        engine::SceneObject& dark = widgets.Make("Dark", root, {}, {});
-        dark.GetComponent<engine::RectTransform>()->Stretch();
-        dark.AddComponent<engine::Image>().color = palette::kBackdrop;
-    }
-
     void Board() {
         card = &widgets.Panel("Board", root, kCardAt, kCard);
         DialogAnimator::AddTo(*card);

@@ -16,6 +16,14 @@ DialogCard DialogParts::Card(const std::string& name, engine::SceneObject& paren
     return {root, card, animator};
 }
 
+engine::SceneObject& DialogParts::Backdrop(engine::SceneObject& parent, const std::string& name,
+                                           engine::Vector2 size) {
+    engine::SceneObject& dark = widgets.Make(name, parent, {}, size);
+    if (size.x == 0 && size.y == 0) dark.GetComponent<engine::RectTransform>()->Stretch();
+    dark.AddComponent<engine::Image>().color = app::palette::kBackdrop;
+    return dark;
+}
+
 engine::Image& DialogParts::Band(engine::SceneObject& card, engine::Vector2 cardSize, float height,
                                  engine::Color color) {
     engine::SceneObject& band =

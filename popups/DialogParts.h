@@ -37,6 +37,10 @@ public:
     // A text that code writes (not a localized label).
     engine::Text& Text(const std::string& name, engine::SceneObject& parent, engine::Vector2 at, engine::Vector2 size,
                        const app::LabelStyle& style);
+    // A dark veil over the whole of `parent`, or `size` about its centre when
+    // given, under what is added to `parent` after it.
+    engine::SceneObject& Backdrop(engine::SceneObject& parent, const std::string& name = "Dark",
+                                  engine::Vector2 size = {});
     // A picture at `at`.
     engine::Image& Picture(const std::string& name, engine::SceneObject& parent, const app::Picture& picture,
                            engine::Vector2 at, engine::Vector2 size);

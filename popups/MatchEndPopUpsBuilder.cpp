@@ -32,6 +32,8 @@ constexpr Vector2 kBankruptText{700, 200};
 constexpr Vector2 kBankruptButtonAt{0, -200};
 // The end of the match: the winner's band, his name, the ranking rows.
 constexpr Vector2 kEndCard{860, 1260};
+// Past the window at any shape and at the scale the dialog grows from.
+constexpr Vector2 kEndBackdrop{8 * sizes::kReferenceWidth, 8 * sizes::kReferenceHeight};
 constexpr float kEndBand = 260;
 constexpr Vector2 kWinnerLabelAt{0, 560};
 constexpr Vector2 kWinnerNameAt{0, 450};
@@ -50,8 +52,9 @@ constexpr int kRankedSeats = 3;
 constexpr app::LabelStyle kTitle{sizes::kHeading, palette::kOnPrimary};
 constexpr app::LabelStyle kBody = app::WidgetFactory::kBody;
 constexpr app::LabelStyle kAmount{sizes::kTitle, palette::kNegative};
-constexpr app::LabelStyle kName{sizes::kTitle, palette::kOnPrimary};
-constexpr app::LabelStyle kRowText{sizes::kHeading, palette::kOnPrimary};
+// On a seat's colour, as on the match screen's seat panels.
+constexpr app::LabelStyle kOnSeat{sizes::kHeading, palette::kInk};
+constexpr app::LabelStyle kOnSeatName{sizes::kTitle, palette::kInk};
 
 DebtPopUp& BuildDebt(engine::SceneObject& canvas, DialogParts& parts, MatchScreen& screen) {
     app::WidgetFactory& widgets = parts.widgets;
@@ -78,7 +81,7 @@ BankruptcyPopUp& BuildBankruptcy(engine::SceneObject& canvas, DialogParts& parts
     bankruptcy.bankruptAnim = &made.animator;
     bankruptcy.carColor = &parts.Band(made.card, kBankruptCard, kBand, palette::kSeats[0]);
     parts.widgets.Label("OutOfBussiness", made.card, {0, (kBankruptCard.y - kBand) / 2}, {kBankruptCard.x, kBand},
-                        kTitle);
+                        kOnSeat);
     bankruptcy.inBankruptPlayer =
         &parts.Text("Bankrupt", made.card, kBankruptTextAt, kBankruptText, {sizes::kHeading, palette::kInk});
     bankruptcy.continueButton = &parts.widgets.MainButton("Continue_M", made.card, kBankruptButtonAt, kButton);
@@ -88,10 +91,12 @@ BankruptcyPopUp& BuildBankruptcy(engine::SceneObject& canvas, DialogParts& parts
 
 EndGamePopUp& BuildEndGame(engine::SceneObject& canvas, DialogParts& parts) {
     DialogCard made = parts.Card("EndGamePopUp", canvas, kCentre, kEndCard);
+    // The match is over: all of it is dimmed, whatever the dialog's scale.
+    parts.Backdrop(made.root, "Dark", kEndBackdrop).SetAsFirstSibling();
     EndGamePopUp& endGame = made.root.AddComponent<EndGamePopUp>();
     endGame.winnerBanner = &parts.Band(made.card, kEndCard, kEndBand, palette::kSeats[0]);
-    parts.widgets.Label("Winner", made.card, kWinnerLabelAt, {kEndCard.x, 80}, kTitle);
-    endGame.winnerName = &parts.Text("Winner name", made.card, kWinnerNameAt, {kEndCard.x, 100}, kName);
+    parts.widgets.Label("Winner", made.card, kWinnerLabelAt, {kEndCard.x, 80}, kOnSeat);
+    endGame.winnerName = &parts.Text("Winner name", made.card, kWinnerNameAt, {kEndCard.x, 100}, kOnSeatName);
     engine::SceneObject& token = parts.widgets.Make("Winner token", made.card, kWinnerTokenAt, kWinnerToken);
     endGame.carWinnerColor = &parts.pictures.AddTo(token, app::GamePictures::kPanel);
     parts.Picture("Winner icon", token, app::GamePictures::kIconCoins, {}, {80, 80});
@@ -102,8 +107,8 @@ EndGamePopUp& BuildEndGame(engine::SceneObject& canvas, DialogParts& parts) {
         engine::Image& banner = parts.pictures.AddTo(row, app::GamePictures::kPanel);
         banner.raycastTarget = false;
         endGame.bannerHolder.emplace_back(&banner);
-        endGame.playerPosition.emplace_back(&parts.Text("Position", row, kRankAt, kRank, kRowText));
-        endGame.PlayerName.emplace_back(&parts.Text("Name", row, kRankNameAt, kRankName, kRowText));
+        endGame.playerPosition.emplace_back(&parts.Text("Position", row, kRankAt, kRank, kOnSeat));
+        endGame.PlayerName.emplace_back(&parts.Text("Name", row, kRankNameAt, kRankName, kOnSeat));
     }
     endGame.continueBtn = &parts.widgets.MainButton("BackToMainMenu", made.card, kEndButtonAt, kButton);
     endGame.continueBtn->onClick.AddSceneListener([&endGame] { endGame.GoToMainMenu(); });

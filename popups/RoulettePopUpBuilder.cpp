@@ -66,7 +66,7 @@ public:
     }
 
     RoulettePopUp& Build() {
-        Backdrop();
+        parts.Backdrop(root);
         Card();
         Wheel();
         Stepper();
@@ -74,15 +74,6 @@ public:
     }
 
 private:
-    engine::SceneObject& Dark(const std::string& name, engine::SceneObject& parent) {
-        engine::SceneObject& dark = widgets.Make(name, parent, {}, {});
-        dark.GetComponent<engine::RectTransform>()->Stretch();
-        dark.AddComponent<engine::Image>().color = palette::kBackdrop;
-        return dark;
-    }
-
-    void Backdrop() { Dark("Dark", root); }
-
     engine::Button& Button(bool main, const std::string& key, engine::SceneObject& parent, Vector2 at, Vector2 size,
                            void (RoulettePopUp::*press)()) {
         engine::Button& button =
@@ -143,7 +134,7 @@ private:
     }
 
     void Stepper() {
-        engine::SceneObject& dark = Dark("OfferDark", root);
+        engine::SceneObject& dark = parts.Backdrop(root, "OfferDark");
         popUp.offerDarkPanel = &dark;
         engine::SceneObject& holder = widgets.Make("OfferPanel", root, {}, kPanel);
         popUp.offerPanel = &holder;

@@ -99,7 +99,7 @@ public:
     }
 
     TradePopUp& Build() {
-        Backdrop();
+        parts.Backdrop(root);
         Card();
         Side(popUp.fromPlayerView, -kColumn, "From");
         Side(popUp.toPlayerView, kColumn, "To");
@@ -116,12 +116,6 @@ public:
     }
 
 private:
-    void Backdrop() {
-        engine::SceneObject& dark = widgets.Make("Dark", root, {}, {});
-        dark.GetComponent<engine::RectTransform>()->Stretch();
-        dark.AddComponent<engine::Image>().color = palette::kBackdrop;
-    }
-
     // A card with its shadow under one holder, which shows and hides both;
     // the card is the holder's second child.
     engine::SceneObject& Held(const std::string& name, engine::SceneObject& parent, Vector2 at, Vector2 size) {
