@@ -434,8 +434,11 @@ void IAPlayer::Administrate(Game& game) {
 void IAPlayer::SellSomething(Game& game) {
   // Properties outside complete groups go first, in random order, until the
   // debt is covered; then those of complete groups.
-  std::vector<ObtainableTile*> scattered;
-  std::vector<ObtainableTile*> grouped;
+  std::vector<ObtainableTile*>& scattered = scatteredForSale;
+  std::vector<ObtainableTile*>& grouped = groupedForSale;
+  scattered.clear();
+  grouped.clear();
+  sale.clear();
   for (ObtainableTile* owned : GetOwnedTiles()) {
     const Neighbor* group = owned->GetNeighbor();
     (group != nullptr && group->IsOwner(*this) ? grouped : scattered).push_back(owned);
@@ -443,7 +446,6 @@ void IAPlayer::SellSomething(Game& game) {
   RandomSource& random = game.GetRandom();
   const std::int64_t cash = GetCash();
   std::int64_t sum = 0;
-  std::vector<ObtainableTile*> sale;
   Utils::ShuffleList(scattered, random);
   for (ObtainableTile* tile : scattered) {
     if (tile->IsMortgaged()) continue;

@@ -114,9 +114,13 @@ class IAPlayer : public Player {
   std::shared_ptr<Auction> actualAuction;
   std::int32_t actualAuctionMaxBid = 0;
   bool iaIsBeforeMove = true;
-  // Scratch lists of ProposeTrade and Administrate, kept with their room from call to call.
+  // Scratch lists of ProposeTrade, Administrate and SellSomething, kept with
+  // their room from call to call.
   std::vector<ObtainableTile*> tradeCandidates;
   std::vector<Neighbor*> buildableGroups;
+  std::vector<ObtainableTile*> scatteredForSale;
+  std::vector<ObtainableTile*> groupedForSale;
+  std::vector<ObtainableTile*> sale;
 
   // Deferred decisions hold this handle instead of the player: it is small
   // and trivially copyable (a deferral needs no allocation) and finds nobody
