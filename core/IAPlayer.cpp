@@ -416,7 +416,11 @@ void IAPlayer::Administrate(Game& game) {
   const std::int64_t buildings = std::min(capacity, affordable);
   const auto perStreet = static_cast<std::int32_t>(std::min<std::int64_t>(buildings / streets, housesPerHotel + 1));
 
-  Constructions request;
+  Constructions& request = buildRequest;
+  const bool sameStreets = request.size() == group.GetTiles().size() &&
+                           std::all_of(group.GetTiles().begin(), group.GetTiles().end(),
+                                       [&request](const Tile* tile) { return request.contains(tile); });
+  if (!sameStreets) request.clear();
   std::int64_t constructionPrice = 0;
   for (const Tile* tile : group.GetTiles()) {
     const BuildingTile& street = *tile->AsBuilding();
