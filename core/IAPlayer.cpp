@@ -193,7 +193,8 @@ void IAPlayer::LeaveJail(Game& game) {
 
 void IAPlayer::OnEmptyObtainable(Game& game, const PlayerActions& playerActions, ObtainableTile& tile) {
   if (&game.GetActualPlayer() != this) return;
-  Defer(game, [&game, playerActions, &tile](IAPlayer& self) {
+  // A copy the deferral can move, not a const capture it would copy again.
+  Defer(game, [&game, playerActions = PlayerActions(playerActions), &tile](IAPlayer& self) {
     if (&game.GetActualPlayer() != &self) return;
     // The purchase when affordable and offered; otherwise the auction, which
     // the list always holds, so the landing never waits for an answer.
