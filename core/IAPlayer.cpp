@@ -417,21 +417,25 @@ void IAPlayer::Administrate(Game& game) {
   const std::int64_t buildings = std::min(capacity, affordable);
   const auto perStreet = static_cast<std::int32_t>(std::min<std::int64_t>(buildings / streets, housesPerHotel + 1));
 
-  Constructions& request = buildRequest;
-  const bool sameStreets = request.size() == group.GetTiles().size() &&
-                           std::all_of(group.GetTiles().begin(), group.GetTiles().end(),
-                                       [&request](const Tile* tile) { return request.contains(tile); });
-  if (!sameStreets) request.clear();
+  Constructions request;
   std::int64_t constructionPrice = 0;
   for (const Tile* tile : group.GetTiles()) {
     const BuildingTile& street = *tile->AsBuilding();
-    request[tile] = perStreet;
+    if (spareBuildEntries.empty()) {
+      request[tile] = perStreet;
+    } else {
+      auto entry = spareBuildEntries.extract(spareBuildEntries.begin());
+      entry.key() = tile;
+      entry.mapped() = perStreet;
+      request.insert(std::move(entry));  // a street named twice keeps one entry
+    }
     constructionPrice += static_cast<std::int64_t>(street.GetPricePerBuild()) * (perStreet - street.GetAmountBuilt());
   }
   const std::int32_t price = SaturateToInt32(constructionPrice);
   group.CanBuild(*this, request, price);
   group.Build(game, *this, request, price);
   game.OnIaBuilt(*this, request, price);
+  spareBuildEntries.merge(request);
 }
 
 // ---- Debts

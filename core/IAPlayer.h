@@ -121,8 +121,8 @@ class IAPlayer : public Player {
   std::vector<ObtainableTile*> scatteredForSale;
   std::vector<ObtainableTile*> groupedForSale;
   std::vector<ObtainableTile*> sale;
-  // Administrate's last build request: it keeps its entries while it names the same streets.
-  Constructions buildRequest;
+  // The entries of Administrate's past build requests, renamed for the next one.
+  Constructions spareBuildEntries;
 
   // Deferred decisions hold this handle instead of the player: it is small
   // and trivially copyable (a deferral needs no allocation) and finds nobody
