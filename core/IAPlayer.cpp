@@ -305,7 +305,16 @@ void IAPlayer::OnAuctionPlayerTurnStarted(Player& player) {
 
 void IAPlayer::OnPlayerMakesOffer(const std::shared_ptr<Trade>& trade) {
   if (&trade->GetToPlayerOffer().GetPlayer() != this || GetGame() == nullptr) return;
-  Defer(*GetGame(), [trade](IAPlayer& self) { self.JudgeOffer(trade); });
+  // The list keeps the trade alive until the answer, which then holds only
+  // its address, so queueing it allocates nothing.
+  offersToJudge.push_back(trade);
+  Defer(*GetGame(), [address = trade.get()](IAPlayer& self) {
+    const auto held = std::find_if(self.offersToJudge.begin(), self.offersToJudge.end(),
+                                   [address](const std::shared_ptr<Trade>& offer) { return offer.get() == address; });
+    const std::shared_ptr<Trade> judged = std::move(*held);
+    self.offersToJudge.erase(held);
+    self.JudgeOffer(judged);
+  });
 }
 
 void IAPlayer::JudgeOffer(const std::shared_ptr<Trade>& trade) {

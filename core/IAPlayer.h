@@ -123,6 +123,8 @@ class IAPlayer : public Player {
   std::vector<ObtainableTile*> sale;
   // The entries of Administrate's past build requests, renamed for the next one.
   Constructions spareBuildEntries;
+  // Trades addressed to it whose deferred answer has not run yet.
+  std::vector<std::shared_ptr<Trade>> offersToJudge;
 
   // Deferred decisions hold this handle instead of the player: it is small
   // and trivially copyable (a deferral needs no allocation) and finds nobody
