@@ -193,23 +193,40 @@ void IAPlayer::LeaveJail(Game& game) {
 
 void IAPlayer::OnEmptyObtainable(Game& game, const PlayerActions& playerActions, ObtainableTile& tile) {
   if (&game.GetActualPlayer() != this) return;
-  // A copy the deferral can move, not a const capture it would copy again.
-  Defer(game, [&game, playerActions = PlayerActions(playerActions), &tile](IAPlayer& self) {
-    if (&game.GetActualPlayer() != &self) return;
-    // The purchase when affordable and offered; otherwise the auction, which
-    // the list always holds, so the landing never waits for an answer.
-    if (self.GetCash() >= tile.GetPrice()) {
-      bool bought = false;
-      for (const auto& action : playerActions)
-        if (auto buy = std::dynamic_pointer_cast<BuyTileAction>(action)) {
-          game.OnIaBuyTile(buy, self);
-          bought = true;
-        }
-      if (bought) return;
-    }
-    for (const auto& action : playerActions)
-      if (auto auction = std::dynamic_pointer_cast<StartAuctionAction>(action)) game.OnIaStartAuction(auction, self);
+  // The landing waits in a free entry of the list, its choices copied into
+  // the entry's kept room; the deferral holds only the entry's index.
+  auto entry = std::find_if(landings.begin(), landings.end(), [](const Landing& landing) { return !landing.waiting; });
+  if (entry == landings.end()) entry = landings.emplace(landings.end());
+  entry->game = &game;
+  entry->tile = &tile;
+  entry->actions.assign(playerActions.begin(), playerActions.end());
+  entry->waiting = true;
+  Defer(game, [index = static_cast<std::size_t>(entry - landings.begin())](IAPlayer& self) {
+    // Moved out while it runs, as the answer may queue another landing.
+    PlayerActions actions = std::move(self.landings[index].actions);
+    self.AnswerLanding(*self.landings[index].game, actions, *self.landings[index].tile);
+    Landing& done = self.landings[index];
+    done.actions = std::move(actions);
+    done.actions.clear();
+    done.waiting = false;
   });
+}
+
+void IAPlayer::AnswerLanding(Game& game, const PlayerActions& playerActions, ObtainableTile& tile) {
+  if (&game.GetActualPlayer() != this) return;
+  // The purchase when affordable and offered; otherwise the auction, which
+  // the list always holds, so the landing never waits for an answer.
+  if (GetCash() >= tile.GetPrice()) {
+    bool bought = false;
+    for (const auto& action : playerActions)
+      if (auto buy = std::dynamic_pointer_cast<BuyTileAction>(action)) {
+        game.OnIaBuyTile(buy, *this);
+        bought = true;
+      }
+    if (bought) return;
+  }
+  for (const auto& action : playerActions)
+    if (auto auction = std::dynamic_pointer_cast<StartAuctionAction>(action)) game.OnIaStartAuction(auction, *this);
 }
 
 bool IAPlayer::CanNegotiate() const {

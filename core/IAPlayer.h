@@ -98,6 +98,8 @@ class IAPlayer : public Player {
   void Resume(Game& game);
   // Uses the first jail card of its hand, or asks the host to pay the bail.
   void LeaveJail(Game& game);
+  // Buys the tile landed on when affordable and offered, else asks for its auction.
+  void AnswerLanding(Game& game, const PlayerActions& playerActions, ObtainableTile& tile);
   // Stores the auction and draws its limit for it.
   void SetAuctionLimit(const std::shared_ptr<Auction>& auction);
   void JudgeOffer(const std::shared_ptr<Trade>& trade);
@@ -125,6 +127,15 @@ class IAPlayer : public Player {
   Constructions spareBuildEntries;
   // Trades addressed to it whose deferred answer has not run yet.
   std::vector<std::shared_ptr<Trade>> offersToJudge;
+  // Landings on unowned properties; an entry waits from the landing to its
+  // deferred answer, then keeps its room for the next one.
+  struct Landing {
+    Game* game = nullptr;
+    ObtainableTile* tile = nullptr;
+    PlayerActions actions;
+    bool waiting = false;
+  };
+  std::vector<Landing> landings;
 
   // Deferred decisions hold this handle instead of the player: it is small
   // and trivially copyable (a deferral needs no allocation) and finds nobody
