@@ -54,10 +54,7 @@ engine::Text& WidgetFactory::Label(const std::string& key, engine::SceneObject& 
 engine::Text& WidgetFactory::TextObject(const std::string& name, engine::SceneObject& parent, engine::Vector2 at,
                                         engine::Vector2 size, const LabelStyle& style) {
     engine::Text& text = Make(name, parent, at, size).AddComponent<engine::Text>();
-    text.fontSize = style.fontSize;
-    text.color = style.color;
-    text.alignment = style.alignment;
-    text.raycastTarget = false;
+    style.ApplyTo(text);
     return text;
 }
 

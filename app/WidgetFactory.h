@@ -23,6 +23,14 @@ struct LabelStyle {
     int fontSize;
     engine::Color color;
     engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter;
+
+    // Gives the text this look; a styled text takes no pointer events.
+    void ApplyTo(engine::Text& text) const {
+        text.fontSize = fontSize;
+        text.color = color;
+        text.alignment = alignment;
+        text.raycastTarget = false;
+    }
 };
 
 class WidgetFactory {

@@ -142,11 +142,8 @@ private:
     engine::Text& Text(engine::SceneObject& parent, const std::string& name, Vector2 at, Vector2 size,
                        const app::LabelStyle& style) {
         engine::Text& text = widgets_.Make(name, parent, at, size).AddComponent<engine::Text>();
-        text.fontSize = style.fontSize;
-        text.color = style.color;
-        text.alignment = style.alignment;
+        style.ApplyTo(text);
         text.wrap = false;
-        text.raycastTarget = false;
         return text;
     }
 

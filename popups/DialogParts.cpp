@@ -37,10 +37,7 @@ engine::Image& DialogParts::Band(engine::SceneObject& card, engine::Vector2 card
 engine::Text& DialogParts::Text(const std::string& name, engine::SceneObject& parent, engine::Vector2 at,
                                 engine::Vector2 size, const app::LabelStyle& style) {
     engine::Text& text = widgets.Make(name, parent, at, size).AddComponent<engine::Text>();
-    text.fontSize = style.fontSize;
-    text.color = style.color;
-    text.alignment = style.alignment;
-    text.raycastTarget = false;
+    style.ApplyTo(text);
     return text;
 }
 

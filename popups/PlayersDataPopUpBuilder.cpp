@@ -79,10 +79,7 @@ engine::Prefab ChipPrefab(app::GamePictures& pictures) {
                 chip.tileButton = &holder.AddComponent<engine::Button>();
                 chip.tileButton->targetGraphic = chip.tileHolder.Get();
                 chip.tileName = &Piece("Code", holder, kChip).AddComponent<engine::Text>();
-                chip.tileName->fontSize = kChipCode.fontSize;
-                chip.tileName->color = kChipCode.color;
-                chip.tileName->alignment = kChipCode.alignment;
-                chip.tileName->raycastTarget = false;
+                kChipCode.ApplyTo(*chip.tileName);
             }};
 }
 

@@ -38,11 +38,8 @@ engine::Text& ChipText(engine::SceneObject& parent) {
     engine::SceneObject& object = parent.GetRuntime().CreateObject("Name", &parent);
     Rect(object, kChipNameAt, kChipName);
     engine::Text& text = object.AddComponent<engine::Text>();
-    text.fontSize = kChipStyle.fontSize;
-    text.color = kChipStyle.color;
-    text.alignment = kChipStyle.alignment;
+    kChipStyle.ApplyTo(text);
     text.wrap = false;
-    text.raycastTarget = false;
     return text;
 }
 
