@@ -1,40 +1,111 @@
 #include "core/GameConfig.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "core/DocumentReader.h"
 
-GameConfig::GameConfig() : GameConfig(nlohmann::ordered_json::object()) {}
+namespace {
 
-GameConfig::GameConfig(nlohmann::ordered_json json) : shared_(std::make_shared<Shared>()) {
-    shared_->json = std::move(json);
+using Json = nlohmann::ordered_json;
+
+// Equal and printed alike: the same kinds throughout (1 and 1.0 differ, so do
+// 0.0 and -0.0) and the keys of each object in the same order.
+bool SameDocument(const Json& a, const Json& b) {
+    if (a.type() != b.type()) return false;
+    switch (a.type()) {
+        case Json::value_t::object: {
+            const auto& x = a.get_ref<const Json::object_t&>();
+            const auto& y = b.get_ref<const Json::object_t&>();
+            return std::equal(x.begin(), x.end(), y.begin(), y.end(), [](const auto& p, const auto& q) {
+                return p.first == q.first && SameDocument(p.second, q.second);
+            });
+        }
+        case Json::value_t::array: {
+            const auto& x = a.get_ref<const Json::array_t&>();
+            const auto& y = b.get_ref<const Json::array_t&>();
+            return std::equal(x.begin(), x.end(), y.begin(), y.end(), SameDocument);
+        }
+        case Json::value_t::number_float:
+            return std::bit_cast<std::uint64_t>(a.get<double>()) == std::bit_cast<std::uint64_t>(b.get<double>());
+        default:
+            return a == b;
+    }
 }
 
-void GameConfig::SetJson(nlohmann::ordered_json json) {
-    shared_->json = std::move(json);
-    shared_->cached.reset();
+// Whether reading the rule succeeds: its key is present and holds a number or
+// a truth value (each kind reads the other as 0 / false).
+bool Readable(const DocumentReader& rules, const RuleKey& entry) {
+    if (!rules.Has(entry.key)) return false;
+    const Json& value = rules.At(entry.key).Value();
+    return value.is_number() || value.is_boolean();
 }
 
-const nlohmann::ordered_json& GameConfig::GetJson() const { return shared_->json; }
+}  // namespace
+
+GameConfig::Table::Table(nlohmann::ordered_json document) : json(std::move(document)) { Read(); }
+
+void GameConfig::Table::Read() {
+    const DocumentReader rules("rules", json);
+    for (const RuleKey& entry : kRuleKeys) {
+        const auto slot = static_cast<std::size_t>(entry.rule);
+        unreadable[slot] = !Readable(rules, entry);
+        values[slot] = unreadable[slot] ? 0 : ReadRule(entry.rule);
+    }
+}
+
+std::int32_t GameConfig::Table::ReadRule(Rule rule) const {
+    const RuleKey& entry = RuleKeyOf(rule);
+    const DocumentReader rules("rules", json);
+    return entry.kind == RuleKind::Truth ? (rules.Bool(entry.key) ? 1 : 0) : rules.Int(entry.key);
+}
+
+std::shared_ptr<GameConfig::Table> GameConfig::TableOf(const nlohmann::ordered_json& json) {
+    thread_local std::shared_ptr<Table> last;
+    if (last == nullptr || !SameDocument(last->json, json)) last = std::make_shared<Table>(json);
+    return last;
+}
+
+GameConfig::Table& GameConfig::Writable() {
+    std::shared_ptr<Table>& table = shared_->table;
+    if (table.use_count() > 1) table = std::make_shared<Table>(table->json);
+    return *table;
+}
+
+GameConfig::GameConfig() : shared_(std::make_shared<Shared>()) {
+    static const std::shared_ptr<Table> empty = std::make_shared<Table>(Json::object());
+    shared_->table = empty;
+}
+
+GameConfig::GameConfig(const nlohmann::ordered_json& json) : shared_(std::make_shared<Shared>()) {
+    shared_->table = TableOf(json);
+}
+
+GameConfig::GameConfig(nlohmann::ordered_json&& json) : shared_(std::make_shared<Shared>()) {
+    shared_->table = std::make_shared<Table>(std::move(json));
+}
+
+void GameConfig::SetJson(nlohmann::ordered_json json) { shared_->table = std::make_shared<Table>(std::move(json)); }
+
+const nlohmann::ordered_json& GameConfig::GetJson() const { return shared_->table->json; }
 
 void GameConfig::SetRuleState(const std::string& ruleID, bool state) {
-    shared_->json[ruleID] = state;
-    shared_->cached.reset();
+    Table& table = Writable();
+    table.json[ruleID] = state;
+    table.Read();
 }
 
 void GameConfig::SetRuleState(const std::string& ruleID, std::int32_t state) {
-    shared_->json[ruleID] = state;
-    shared_->cached.reset();
+    Table& table = Writable();
+    table.json[ruleID] = state;
+    table.Read();
 }
 
 std::int32_t GameConfig::GetRule(Rule rule) const {
-    Shared& shared = *shared_;
-    const std::size_t slot = static_cast<std::size_t>(rule);
-    if (!shared.cached[slot]) {
-        const RuleKey& entry = RuleKeyOf(rule);
-        const DocumentReader rules("rules", shared.json);
-        shared.values[slot] = entry.kind == RuleKind::Truth ? (rules.Bool(entry.key) ? 1 : 0) : rules.Int(entry.key);
-        shared.cached.set(slot);
-    }
-    return shared.values[slot];
+    const Table& table = *shared_->table;
+    const auto slot = static_cast<std::size_t>(rule);
+    if (table.unreadable[slot]) return table.ReadRule(rule);
+    return table.values[slot];
 }
 
 template <Rule rule>

@@ -3,9 +3,11 @@
 // A GameConfig is a handle on one shared rules document: copies share it (the
 // match, the set-up screen and the options pop-up see one object), and every
 // write through SetRuleState or SetJson is seen by every holder's next read.
-// Typed values are cached per key and dropped on every write, so the getters
-// on the hot path cost one array read. Every key must be present: a getter
-// whose key is missing (or holds neither a number nor a truth value) throws
+// A document is read once into a table of every rule's value; handles built
+// from equal documents one after the other share that table until one of them
+// writes, so building many matches on one rules document reads it once, and
+// the getters cost one array read. Every key must be present: a getter whose
+// key is missing (or holds neither a number nor a truth value) throws
 // DocumentError naming the key ("rules: (root): missing key ...").
 #pragma once
 
@@ -59,10 +61,12 @@ public:
 
     // An empty rules object (every getter fails until SetJson gives one).
     GameConfig();
-    explicit GameConfig(nlohmann::ordered_json json);
+    explicit GameConfig(const nlohmann::ordered_json& json);
+    explicit GameConfig(nlohmann::ordered_json&& json);
 
     // Replaces the shared object's content (every holder sees the new rules).
     void SetJson(nlohmann::ordered_json json);
+    // The document as last written; the reference lasts until the next write.
     const nlohmann::ordered_json& GetJson() const;
 
     // Writes `ruleID` as a JSON boolean / number, replacing its value.
@@ -111,12 +115,25 @@ public:
 private:
     static constexpr std::size_t kKeyCount = kRuleKeys.size();
 
-    // The document and its cache, shared by every copy of the handle.
-    struct Shared {
+    // A document and every rule read from it: its value, or a mark that the
+    // read fails (repeated by the getter to throw its error).
+    struct Table {
+        explicit Table(nlohmann::ordered_json document);
+        // Reads every rule again after a change of the document.
+        void Read();
+        // The rule as the document holds it; throws when it is unreadable.
+        std::int32_t ReadRule(Rule rule) const;
+
         nlohmann::ordered_json json;
         std::array<std::int32_t, kKeyCount> values{};
-        std::bitset<kKeyCount> cached;
+        std::bitset<kKeyCount> unreadable;
     };
+
+    // The table of `json`: the last one built on this thread when it was
+    // built from an equal document, else a new one.
+    static std::shared_ptr<Table> TableOf(const nlohmann::ordered_json& json);
+    // The table to write: the handle's own, copied first when shared.
+    Table& Writable();
 
     // A getter's rule, checked against its kind in the table.
     template <Rule rule>
@@ -124,5 +141,9 @@ private:
     template <Rule rule>
     bool Truth() const;
 
+    // Shared by every copy of the handle; its table may be shared further.
+    struct Shared {
+        std::shared_ptr<Table> table;
+    };
     std::shared_ptr<Shared> shared_;
 };

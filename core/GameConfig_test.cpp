@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/DocumentError.h"
+#include "core/DocumentReader.h"
 
 namespace {
 
@@ -115,6 +116,68 @@ TEST(GameConfig, MissingOrMistypedKeyIsADocumentError) {
   EXPECT_THROW(config.GetJailBail(), DocumentError);
   EXPECT_THROW(config.UseTrickDices(), DocumentError);
   EXPECT_THROW(GameConfig().GetSalary(), DocumentError);
+}
+
+TEST(GameConfig, ReadsOrRefusesEveryValueAsTheDocumentReaderDoes) {
+  // The rules are read once, when the document is given; each getter must
+  // still answer, or fail with the message, of a read of its key then.
+  const char* documents[] = {
+      R"({"salary": 7, "trickDice": true})",
+      R"({"salary": -0.0, "trickDice": 3})",
+      R"({"salary": 1e300, "trickDice": false})",
+      R"({"salary": true, "trickDice": 0.5})",
+      R"({"salary": "7", "trickDice": "true"})",
+      R"({"salary": null, "trickDice": null})",
+      R"({"salary": [7], "trickDice": {"on": true}})",
+      R"({"other": 1})",
+      R"([1, 2])",
+      R"(null)",
+      R"("salary")",
+  };
+  for (const char* text : documents) {
+    const Json json = Json::parse(text);
+    const DocumentReader reader("rules", json);
+    const GameConfig config(json);
+    auto expectSame = [&](auto read, auto get, const char* key) {
+      std::string expected;
+      std::string got;
+      try {
+        expected = std::to_string(read());
+      } catch (const DocumentError& error) {
+        expected = error.what();
+      }
+      try {
+        got = std::to_string(get());
+      } catch (const DocumentError& error) {
+        got = error.what();
+      }
+      EXPECT_EQ(got, expected) << text << " / " << key;
+    };
+    expectSame([&] { return reader.Int("salary"); }, [&] { return config.GetSalary(); }, "salary");
+    expectSame([&] { return reader.Bool("trickDice"); }, [&] { return config.UseTrickDices(); }, "trickDice");
+  }
+}
+
+TEST(GameConfig, HandlesOnEqualDocumentsKeepTheirOwnRules) {
+  const Json shipped = Json::parse(R"({"salary": 200, "bail": 50})");
+  GameConfig first(shipped);
+  GameConfig second(shipped);
+  first.SetRuleState(GameConfig::SALARY_KEY, std::int32_t{10});
+  EXPECT_EQ(first.GetSalary(), 10);
+  EXPECT_EQ(second.GetSalary(), 200);
+  EXPECT_EQ(GameConfig(shipped).GetSalary(), 200);
+  second.SetJson(Json::parse(R"({"salary": 5})"));
+  EXPECT_EQ(GameConfig(shipped).GetJailBail(), 50);
+
+  // Equal numbers of another kind are another document: each prints its own.
+  const Json integral = Json::parse(R"({"salary": 1})");
+  const Json fractional = Json::parse(R"({"salary": 1.0})");
+  EXPECT_EQ(GameConfig(integral).GetJson().dump(), "{\"salary\":1}");
+  EXPECT_EQ(GameConfig(fractional).GetJson().dump(), "{\"salary\":1.0}");
+  EXPECT_EQ(GameConfig(Json::parse(R"({"salary": -0.0})")).GetJson().dump(), "{\"salary\":-0.0}");
+  EXPECT_EQ(GameConfig(Json::parse(R"({"salary": 0.0})")).GetJson().dump(), "{\"salary\":0.0}");
+  EXPECT_EQ(GameConfig(Json::parse(R"({"bail": 1, "salary": 2})")).GetJson().dump(), R"({"bail":1,"salary":2})");
+  EXPECT_EQ(GameConfig(Json::parse(R"({"salary": 2, "bail": 1})")).GetJson().dump(), R"({"salary":2,"bail":1})");
 }
 
 }  // namespace
