@@ -2,7 +2,10 @@
 // disconnects them, newest first, when cleared or destroyed.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <new>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -25,7 +28,10 @@ public:
     // Keeps any movable connection object (an event's, or a group of them).
     template <typename Connection>
     void Keep(Connection connection) {
-        connections_.push_back(std::make_shared<Connection>(std::move(connection)));
+        if constexpr (Kept::kFits<Connection>)
+            connections_.emplace_back(std::move(connection));
+        else
+            connections_.emplace_back(std::make_unique<Connection>(std::move(connection)));
     }
 
     void Clear() {
@@ -35,7 +41,38 @@ public:
     std::size_t Size() const { return connections_.size(); }
 
 private:
-    std::vector<std::shared_ptr<void>> connections_;
+    // One connection held in place, whatever its type: an event's connection
+    // fits, a bigger one is kept through a unique_ptr.
+    class Kept {
+    public:
+        template <typename Held>
+        static constexpr bool kFits = sizeof(Held) <= 4 * sizeof(void*) && alignof(Held) <= alignof(void*) &&
+                                      std::is_nothrow_move_constructible_v<Held>;
+
+        template <typename Held>
+            requires(!std::is_reference_v<Held> && !std::is_same_v<Held, Kept>)
+        explicit Kept(Held&& held) noexcept
+            : move_([](Kept& from, Kept& to) noexcept { new (to.storage_) Held(std::move(from.As<Held>())); }),
+              destroy_([](Kept& kept) noexcept { kept.As<Held>().~Held(); }) {
+            static_assert(kFits<Held>);
+            new (storage_) Held(std::move(held));
+        }
+        Kept(Kept&& other) noexcept : move_(other.move_), destroy_(other.destroy_) { move_(other, *this); }
+        Kept& operator=(Kept&&) = delete;
+        ~Kept() { destroy_(*this); }
+
+    private:
+        template <typename Held>
+        Held& As() noexcept {
+            return *std::launder(reinterpret_cast<Held*>(storage_));
+        }
+
+        alignas(void*) std::byte storage_[4 * sizeof(void*)];
+        void (*move_)(Kept& from, Kept& to) noexcept;
+        void (*destroy_)(Kept& kept) noexcept;
+    };
+
+    std::vector<Kept> connections_;
 };
 
 } // namespace base

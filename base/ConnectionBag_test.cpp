@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -33,6 +36,54 @@ TEST(ConnectionBag, DisconnectsWhenDestroyed) {
         EXPECT_TRUE(event.HasSubscribers());
     }
     EXPECT_FALSE(event.HasSubscribers());
+}
+
+// A connection that records its end; `Padding` makes it too big to be held in place.
+template <std::size_t Padding>
+struct RecordedConnection {
+    RecordedConnection(std::vector<int>& log, int id) : log(&log), id(id) {}
+    RecordedConnection(RecordedConnection&& other) noexcept : log(std::exchange(other.log, nullptr)), id(other.id) {}
+    ~RecordedConnection() {
+        if (log != nullptr) log->push_back(id);
+    }
+    std::vector<int>* log;
+    int id;
+    std::array<char, Padding> padding{};
+};
+
+TEST(ConnectionBag, EndsEveryKeptConnectionOnceNewestFirst) {
+    std::vector<int> ended;
+    {
+        base::ConnectionBag bag;
+        for (int id = 0; id < 20; ++id) {
+            if (id % 2 == 0)
+                bag.Keep(RecordedConnection<1>(ended, id));
+            else
+                bag.Keep(RecordedConnection<100>(ended, id));
+        }
+        EXPECT_TRUE(ended.empty()) << "growing the bag ends nothing";
+        bag.Clear();
+        bag.Keep(RecordedConnection<1>(ended, 20));
+    }
+    std::vector<int> expected;
+    for (int id = 19; id >= 0; --id) expected.push_back(id);
+    expected.push_back(20);
+    EXPECT_EQ(ended, expected);
+}
+
+TEST(ConnectionBag, OutlivesTheEventsItListensTo) {
+    base::ConnectionBag bag;
+    base::Event<int> kept;
+    int heard = 0;
+    {
+        base::Event<int> gone;
+        bag.Listen(gone, [&](int) { ++heard; });
+        bag.Listen(kept, [&](int value) { heard += value; });
+    }
+    kept.Raise(5);
+    EXPECT_EQ(heard, 5);
+    bag.Clear();
+    EXPECT_FALSE(kept.HasSubscribers());
 }
 
 } // namespace
