@@ -1,6 +1,8 @@
 #include "core/Neighbor.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "core/Game.h"
 #include "core/Player.h"
@@ -14,6 +16,71 @@ namespace {
 // pass is repeated until it changes nothing (one pass can leave a later pair
 // uneven). The cap only guards against a request that never settles.
 constexpr int kMaxEvenPasses = 32;
+
+// A street of the group and its entry in the request.
+struct StreetEntry {
+  BuildingTile* street;
+  std::int32_t* request;
+};
+
+// Room for a group's resolved entries: inline for the usual group sizes, on
+// the heap beyond.
+class StreetEntries {
+ public:
+  explicit StreetEntries(std::size_t count) {
+    if (count > kInline) spilled.resize(count);
+    entries = count > kInline ? std::span<StreetEntry>(spilled) : std::span(inlineRoom.data(), count);
+  }
+  StreetEntries(const StreetEntries&) = delete;
+  StreetEntries& operator=(const StreetEntries&) = delete;
+
+  std::span<StreetEntry> Get() const { return entries; }
+
+ private:
+  static constexpr std::size_t kInline = 8;
+  std::array<StreetEntry, kInline> inlineRoom;
+  std::vector<StreetEntry> spilled;
+  std::span<StreetEntry> entries;
+};
+
+// CanBuild's work over `entries` (one per tile of `group`): each street's
+// entry is looked up once, then cut and evened through it.
+bool EvenRequest(const Neighbor& group, const Player& player, Constructions& constructions,
+                 std::int32_t constructionPrice, std::span<StreetEntry> entries) {
+  if (!group.IsOwner(player)) return false;
+  const std::vector<Tile*>& tiles = group.GetTiles();
+  for (std::size_t i = 0; i < tiles.size(); ++i) {
+    BuildingTile* street = tiles[i]->AsBuilding();
+    if (street == nullptr) return false;
+    const auto found = constructions.find(tiles[i]);
+    if (found == constructions.end()) return false;
+    entries[i] = {street, &found->second};
+  }
+  for (const StreetEntry& entry : entries) *entry.request = std::min(*entry.request, entry.street->GetMaxAmountBuilt());
+
+  // A street listed twice shares its entry, which is never evened against itself.
+  const std::int32_t cash = player.GetCash();
+  bool changed = true;
+  for (int pass = 0; changed && pass < kMaxEvenPasses; ++pass) {
+    changed = false;
+    for (const StreetEntry& a : entries) {
+      for (const StreetEntry& b : entries) {
+        if (a.request == b.request) continue;
+        // A asks for at least two more than B: raise B to A - 1 or lower A to B + 1.
+        const std::int64_t need = static_cast<std::int64_t>(*a.request) - *b.request - 1;
+        if (need <= 0) continue;
+        const std::int64_t raiseCost = constructionPrice + need * b.street->GetPricePerBuild();
+        if (raiseCost < cash) {
+          *b.request = *a.request - 1;
+        } else {
+          *a.request = *b.request + 1;
+        }
+        changed = true;
+      }
+    }
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -36,46 +103,18 @@ std::int32_t Neighbor::AmountOwnedBy(const Player& player) const {
 }
 
 bool Neighbor::CanBuild(const Player& player, Constructions& constructions, std::int32_t constructionPrice) const {
-  if (!IsOwner(player)) return false;
-  for (const Tile* tile : tiles) {
-    if (tile->AsBuilding() == nullptr || !constructions.contains(tile)) return false;
-  }
-  for (const Tile* tile : tiles) {
-    std::int32_t& request = constructions[tile];
-    request = std::min(request, tile->AsBuilding()->GetMaxAmountBuilt());
-  }
-
-  bool changed = true;
-  for (int pass = 0; changed && pass < kMaxEvenPasses; ++pass) {
-    changed = false;
-    for (const Tile* a : tiles) {
-      for (const Tile* b : tiles) {
-        if (a == b) continue;
-        std::int32_t& requestA = constructions[a];
-        std::int32_t& requestB = constructions[b];
-        // A asks for at least two more than B: raise B to A - 1 or lower A to B + 1.
-        const std::int64_t need = static_cast<std::int64_t>(requestA) - requestB - 1;
-        if (need <= 0) continue;
-        const std::int64_t raiseCost = constructionPrice + need * b->AsBuilding()->GetPricePerBuild();
-        if (raiseCost < player.GetCash()) {
-          requestB = requestA - 1;
-        } else {
-          requestA = requestB + 1;
-        }
-        changed = true;
-      }
-    }
-  }
-  return true;
+  StreetEntries entries(tiles.size());
+  return EvenRequest(*this, player, constructions, constructionPrice, entries.Get());
 }
 
 bool Neighbor::Build(Game& game, Player& player, Constructions& constructions, std::int32_t constructionPrice) const {
-  if (!CanBuild(player, constructions, constructionPrice)) return false;
+  StreetEntries entries(tiles.size());
+  if (!EvenRequest(*this, player, constructions, constructionPrice, entries.Get())) return false;
   std::int64_t total = 0;
-  for (Tile* tile : tiles) {
-    BuildingTile& street = *tile->AsBuilding();
-    std::int32_t add = SaturateToInt32(static_cast<std::int64_t>(constructions[tile]) - street.GetAmountBuilt());
-    constructions[tile] = add;
+  for (const StreetEntry& entry : entries.Get()) {
+    BuildingTile& street = *entry.street;
+    std::int32_t add = SaturateToInt32(static_cast<std::int64_t>(*entry.request) - street.GetAmountBuilt());
+    *entry.request = add;
     if (add <= 0) continue;
     street.SetAmountBuilt(street.GetAmountBuilt() + add);
     total = SaturateToInt32(total + static_cast<std::int64_t>(add) * street.GetPricePerBuild());

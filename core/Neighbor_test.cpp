@@ -69,6 +69,26 @@ TEST_F(NeighborTest, CanBuildEvensTheRequest) {
   }
 }
 
+TEST_F(NeighborTest, AStreetListedSeveralTimesIsEvenedOnce) {
+  // Nine listings, more than the room kept inline for a group's streets.
+  Build();
+  OwnGroupB(P(0));
+  P(0).AddCash(240 - P(0).GetCash());
+  std::vector<Tile*> listed;
+  for (int round = 0; round < 3; ++round)
+    for (const char* id : {"streetB1", "streetB2", "streetB3"}) listed.push_back(&T(id));
+  const Neighbor repeated("repeated", listed);
+  Constructions request = Request(3, 0, 0);
+  ASSERT_TRUE(repeated.CanBuild(P(0), request, 0));
+  EXPECT_EQ(Values(request), (std::vector<std::int32_t>{3, 2, 2}));
+  Street("streetB2").SetAmountBuilt(1);
+  ASSERT_TRUE(repeated.Build(*game, P(0), request, 0));
+  EXPECT_EQ(Street("streetB1").GetAmountBuilt(), 3);
+  EXPECT_EQ(Street("streetB2").GetAmountBuilt(), 2);
+  EXPECT_EQ(Street("streetB3").GetAmountBuilt(), 2);
+  EXPECT_EQ(P(0).GetCash(), 240 - 600);
+}
+
 TEST_F(NeighborTest, CanBuildRefusesIncompleteRequestsAndGroups) {
   Build();
   OwnGroupB(P(0));
