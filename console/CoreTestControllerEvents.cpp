@@ -247,8 +247,8 @@ void CoreTestController::OnPlayerMakesOffer(const std::shared_ptr<Trade>& trade)
     // Both sides, so that the answer (or a counter-offer) knows who they are.
     fromPlayer = &from.GetPlayer();
     toPlayer = &to.GetPlayer();
-    negotiationFromTiles = from.GetTiles();
-    negotiationToTiles = to.GetTiles();
+    negotiationFromTiles.assign(from.GetTiles().begin(), from.GetTiles().end());
+    negotiationToTiles.assign(to.GetTiles().begin(), to.GetTiles().end());
     negotiationFromCash = from.GetCash();
     negotiationToCash = to.GetCash();
     if (negotiationCashFromInput) negotiationCashFromInput->SetText(Text(negotiationFromCash));

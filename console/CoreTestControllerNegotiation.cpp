@@ -121,7 +121,8 @@ bool CoreTestController::ReadNegotiationCash() {
 
 void CoreTestController::Propose(Player& from, const std::vector<ObtainableTile*>& fromTiles, std::int32_t fromCash,
                                  Player& to, const std::vector<ObtainableTile*>& toTiles, std::int32_t toCash) {
-    auto trade = std::make_shared<Trade>(*game, Offer(from, fromTiles, {}, fromCash), Offer(to, toTiles, {}, toCash));
+    auto trade = std::make_shared<Trade>(*game, Offer(from, Offer::Tiles(fromTiles.begin(), fromTiles.end()), {}, fromCash),
+                                         Offer(to, Offer::Tiles(toTiles.begin(), toTiles.end()), {}, toCash));
     if (!game->Trade(std::move(trade))) Message("No se puede negociar con uno mismo.");
 }
 

@@ -14,6 +14,7 @@
 #include "core/CoreLog.h"
 #include "core/Game.h"
 #include "core/Offer.h"
+#include "core/Recycled.h"
 #include "core/Saturate.h"
 #include "core/Tiles/BuildingTile.h"
 #include "core/Tiles/ObtainableTile.h"
@@ -383,7 +384,7 @@ void IAPlayer::ProposeTrade(Game& game, bool beforeMove) {
   const std::int32_t offeringTiles = random.Range(0, 100);
   std::int64_t value = ScaleByPercent(target.GetPrice(), difference);
 
-  std::vector<ObtainableTile*> tiles;
+  Offer::Tiles tiles;
   if (offeringTiles < probOfOfferingTileInNegotiation) {
     for (ObtainableTile* owned : GetOwnedTiles()) {
       if (owned->GetNeighbor() == target.GetNeighbor()) continue;
@@ -394,7 +395,7 @@ void IAPlayer::ProposeTrade(Game& game, bool beforeMove) {
     }
   }
   const std::int64_t twoBails = 2 * static_cast<std::int64_t>(game.GetGameConfig().GetJailBail());
-  std::vector<ObtainableCard*> cards;
+  Offer::Cards cards;
   if (value >= twoBails) {
     for (ObtainableCard* card : GetCards()) {
       if (!IsJailCard(*card)) continue;
@@ -410,8 +411,8 @@ void IAPlayer::ProposeTrade(Game& game, bool beforeMove) {
     return;
   }
   Player& owner = *target.GetOwner();
-  auto trade = std::make_shared<Trade>(game, Offer(*this, std::move(tiles), std::move(cards), cash),
-                                       Offer(owner, {&target}, {}, 0));
+  auto trade = MakeRecycledShared<Trade>(game, Offer(*this, std::move(tiles), std::move(cards), cash),
+                                         Offer(owner, {&target}, {}, 0));
   if (!game.Trade(trade)) Resume(game);
 }
 

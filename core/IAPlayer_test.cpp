@@ -413,7 +413,7 @@ TEST_F(ComputerPlayerTest, JudgesAnOfferByPricesJailCardsCashAndADrawnMargin) {
     Player& person = P(0);
     IAPlayer& ia = IA(1);
     Give(ia, "streetA1");
-    std::vector<ObtainableCard*> cards;
+    Offer::Cards cards;
     if (c.withJailCard) {
       person.AddCard(JailCard());
       cards.push_back(&JailCard());
@@ -470,7 +470,7 @@ TEST_F(ComputerPlayerTest, ProposalTargetsTheTileThatLeavesFewestMissing) {
   ia.Negotiate(*game, true);
   RunFrame();
   ASSERT_NE(offered, nullptr);
-  EXPECT_EQ(offered->GetToPlayerOffer().GetTiles(), std::vector<ObtainableTile*>{&Property("streetA2")});
+  EXPECT_EQ(offered->GetToPlayerOffer().GetTiles(), Offer::Tiles{&Property("streetA2")});
   EXPECT_EQ(&offered->GetToPlayerOffer().GetPlayer(), &P(1));
 }
 

@@ -1,9 +1,12 @@
 // One side of a trade: the properties, kept cards and cash its player gives.
+// Its lists take their blocks from the recycled free lists.
 #pragma once
 
 #include <cstdint>
 #include <utility>
 #include <vector>
+
+#include "core/Recycled.h"
 
 class ObtainableCard;
 class ObtainableTile;
@@ -11,17 +14,20 @@ class Player;
 
 class Offer {
  public:
-  Offer(Player& player, std::vector<ObtainableTile*> tiles, std::vector<ObtainableCard*> cards, std::int32_t cash)
+  using Tiles = std::vector<ObtainableTile*, RecycledAllocator<ObtainableTile*>>;
+  using Cards = std::vector<ObtainableCard*, RecycledAllocator<ObtainableCard*>>;
+
+  Offer(Player& player, Tiles tiles, Cards cards, std::int32_t cash)
       : player(&player), tiles(std::move(tiles)), cards(std::move(cards)), cash(cash) {}
 
   Player& GetPlayer() const { return *player; }
-  const std::vector<ObtainableTile*>& GetTiles() const { return tiles; }
-  const std::vector<ObtainableCard*>& GetCards() const { return cards; }
+  const Tiles& GetTiles() const { return tiles; }
+  const Cards& GetCards() const { return cards; }
   std::int32_t GetCash() const { return cash; }
 
  private:
   Player* player;
-  std::vector<ObtainableTile*> tiles;
-  std::vector<ObtainableCard*> cards;
+  Tiles tiles;
+  Cards cards;
   std::int32_t cash;
 };

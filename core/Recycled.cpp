@@ -21,7 +21,7 @@ constexpr bool kRecycling = true;
 #endif
 
 constexpr std::size_t kGranule = 16;
-constexpr std::size_t kSizeClasses = 8;  // blocks of up to 128 bytes are kept
+constexpr std::size_t kSizeClasses = 12;  // blocks of up to 192 bytes are kept (a shared Trade)
 
 struct FreeBlock {
   FreeBlock* next;

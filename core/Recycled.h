@@ -1,8 +1,9 @@
 // Small objects made and dropped many times a turn (the actions of a walk and
-// of a card, the choices on an unowned property) reuse their memory: a class
-// that derives from Recycled takes its blocks from this thread's free lists,
-// and a dropped block waits there for the next object of its size instead of
-// going back to the heap. MakeRecycledShared does the same for a shared object.
+// of a card, the choices on an unowned property, a proposed trade) reuse
+// their memory: a class that derives from Recycled takes its blocks from this
+// thread's free lists, and a dropped block waits there for the next object of
+// its size instead of going back to the heap. MakeRecycledShared does the
+// same for a shared object.
 #pragma once
 
 #include <cstddef>

@@ -37,8 +37,8 @@ void Trade::RefuseOffer() {
   game.OnPlayerRefusesOffer(shared_from_this());
 }
 
-void Trade::DoOwner(Player& oldOwner, Player& owner, const std::vector<ObtainableTile*>& tiles,
-                    const std::vector<ObtainableCard*>& cards, std::int32_t cash) {
+void Trade::DoOwner(Player& oldOwner, Player& owner, const Offer::Tiles& tiles, const Offer::Cards& cards,
+                    std::int32_t cash) {
   oldOwner.AddCash(-cash);
   owner.AddCash(cash);
   for (ObtainableTile* tile : tiles) {

@@ -1,16 +1,15 @@
 // A two-sided deal between two players, proposed with Game::Trade and
 // answered by the addressee with AcceptOffer or RefuseOffer. Held by
-// std::shared_ptr (make it with std::make_shared): the events hand the
-// shared trade on, so a deferred answer keeps it alive. A trade is answered
-// once: after the first AcceptOffer or RefuseOffer both do nothing. The match
-// may move on while an answer waits, so accepting checks that each side still
-// holds the properties and kept cards it gives.
+// std::shared_ptr (make it with std::make_shared or MakeRecycledShared): the
+// events hand the shared trade on, so a deferred answer keeps it alive. A
+// trade is answered once: after the first AcceptOffer or RefuseOffer both do
+// nothing. The match may move on while an answer waits, so accepting checks
+// that each side still holds the properties and kept cards it gives.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <utility>
-#include <vector>
 
 #include "core/Offer.h"
 
@@ -32,8 +31,8 @@ class Trade : public std::enable_shared_from_this<Trade> {
   // Raises onPlayerRefusesOffer; nothing changes hands.
   void RefuseOffer();
   // Moves one side: cash, then each tile (SetOwner), then each card.
-  void DoOwner(Player& oldOwner, Player& owner, const std::vector<ObtainableTile*>& tiles,
-               const std::vector<ObtainableCard*>& cards, std::int32_t cash);
+  void DoOwner(Player& oldOwner, Player& owner, const Offer::Tiles& tiles, const Offer::Cards& cards,
+               std::int32_t cash);
 
  private:
   Offer fromPlayer;

@@ -9,6 +9,7 @@
 // carry no cards. The match screen shows the message panel for every offer
 // and closes the dialog when an offer is answered.
 
+#include "core/Offer.h"
 #include "engine/runtime/Prefab.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/SceneObject.h"
@@ -27,7 +28,6 @@
 #include <memory>
 #include <vector>
 
-class ObtainableCard;
 class ObtainableTile;
 class Player;
 class Trade;
@@ -100,8 +100,8 @@ public:
 private:
     struct Side {
         Player* player = nullptr;
-        std::vector<ObtainableTile*> tiles;
-        std::vector<ObtainableCard*> cards;
+        Offer::Tiles tiles;
+        Offer::Cards cards;
         std::int32_t cash = 0;
         engine::Ref<OfferElement> cashOfferElement;
     };

@@ -159,8 +159,8 @@ TEST_F(TradeDialog, ACounterOfferRunsFromThePartnerAndTheNextOneFromThePlayerOnT
     ASSERT_EQ(offers.size(), 2u);
     const Offer& from = offers[1]->GetFromPlayerOffer();
     EXPECT_EQ(&from.GetPlayer(), &match.player(1));
-    EXPECT_EQ(from.GetTiles(), (std::vector<ObtainableTile*>{&streetB1, &company}));
-    EXPECT_EQ(offers[1]->GetToPlayerOffer().GetTiles(), std::vector<ObtainableTile*>{&streetA1});
+    EXPECT_EQ(from.GetTiles(), (Offer::Tiles{&streetB1, &company}));
+    EXPECT_EQ(offers[1]->GetToPlayerOffer().GetTiles(), Offer::Tiles{&streetA1});
     EXPECT_EQ(offers[1]->GetToPlayerOffer().GetCash(), 100);
     ASSERT_TRUE(Press("TradePopUp/Card/Cancel_M button"));
     ASSERT_TRUE(Press("CounterOffer/Panel/Yes_M button"));

@@ -188,11 +188,11 @@ bool ScriptedHuman::ProposeTrade(Player& player) {
     const auto& theirs = partner.GetOwnedTiles();
     ObtainableTile* wanted = theirs[static_cast<std::size_t>(Draw(0, static_cast<std::int32_t>(theirs.size()) - 1))];
 
-    std::vector<ObtainableTile*> given;
+    Offer::Tiles given;
     const auto& mine = player.GetOwnedTiles();
     if (!mine.empty() && Chance(50))
         given.push_back(mine[static_cast<std::size_t>(Draw(0, static_cast<std::int32_t>(mine.size()) - 1))]);
-    std::vector<ObtainableCard*> cards;
+    Offer::Cards cards;
     if (!player.GetCards().empty() && Chance(30)) cards.push_back(player.GetCards().front());
     const std::int32_t cash = player.GetCash() > 0 ? Draw(0, std::min(player.GetCash(), wanted->GetPrice())) : 0;
 
