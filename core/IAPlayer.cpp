@@ -40,17 +40,6 @@ std::int64_t OfferValue(const Offer& offer, std::int32_t bail) {
   return value;
 }
 
-// The tiles of `tile`'s group that `player` does not own, `tile` left out.
-std::int32_t MissingInGroup(const Tile& tile, const Player& player) {
-  std::int32_t missing = 0;
-  for (const Tile* other : tile.GetNeighbor()->GetTiles()) {
-    if (other == &tile) continue;
-    const ObtainableTile* property = other->AsObtainable();
-    if (property == nullptr || property->GetOwner() != &player) ++missing;
-  }
-  return missing;
-}
-
 }  // namespace
 
 // The computer players alive on this thread, by slot. A slot's generation
@@ -354,23 +343,31 @@ void IAPlayer::Negotiate(Game& game, bool beforeMove) {
 void IAPlayer::ProposeTrade(Game& game, bool beforeMove) {
   iaIsBeforeMove = beforeMove;
   // Tiles of other live players in the groups of its properties (repeats kept),
-  // narrowed to those that leave the fewest tiles of their group missing.
+  // narrowed to those that leave the fewest tiles of their group missing. All
+  // the candidates of a group leave the same ones missing, so one pass over
+  // the group finds them and counts the tiles it lacks.
   std::vector<ObtainableTile*>& candidates = tradeCandidates;
   candidates.clear();
   std::int32_t fewestMissing = std::numeric_limits<std::int32_t>::max();
   for (const ObtainableTile* owned : GetOwnedTiles()) {
     if (owned->GetNeighbor() == nullptr) continue;
+    const std::size_t groupStart = candidates.size();
+    std::int32_t notOwned = 0;
     for (Tile* tile : owned->GetNeighbor()->GetTiles()) {
       ObtainableTile* property = tile->AsObtainable();
-      if (property == nullptr || property == owned) continue;
-      const Player* owner = property->GetOwner();
-      if (owner == nullptr || owner == this || owner->HasLost()) continue;
-      const std::int32_t missing = MissingInGroup(*property, *this);
-      if (missing < fewestMissing) {
-        fewestMissing = missing;
-        candidates.clear();
-      }
-      if (missing == fewestMissing) candidates.push_back(property);
+      const Player* owner = property == nullptr ? nullptr : property->GetOwner();
+      if (owner == this) continue;
+      ++notOwned;
+      if (owner != nullptr && !owner->HasLost()) candidates.push_back(property);
+    }
+    if (candidates.size() == groupStart) continue;
+    // The candidate itself is not missing once it is traded.
+    const std::int32_t missing = notOwned - 1;
+    if (missing < fewestMissing) {
+      fewestMissing = missing;
+      candidates.erase(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(groupStart));
+    } else if (missing > fewestMissing) {
+      candidates.resize(groupStart);
     }
   }
   if (candidates.empty()) {
