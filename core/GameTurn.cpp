@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "core/Actions/TileActions/GoToJailAction.h"
-#include "core/Actions/TileActions/TileAction.h"
 #include "core/Auction.h"
 #include "core/Cards/ObtainableCard.h"
 #include "core/Game.h"
@@ -29,7 +28,7 @@ void Game::ResumeGame() {
   if (gameState == GameState::EmptyObtainable) {
     Player& player = GetActualPlayer();
     if (Tile* tile = player.GetPosition()) {
-      for (const std::unique_ptr<TileAction>& action : tile->GetActions(*this, true)) action->DoAction(*this, player);
+      tile->RunActions(*this, player, true);
     }
     return;
   }
@@ -102,8 +101,7 @@ Tile* Game::Walk(Player& mover, Tile& from, std::int32_t steps) {
   std::int32_t index = from.GetBoardIndex();
   for (std::int32_t step = 1; step <= steps; ++step) {
     index = (index + 1) % size;
-    Tile& tile = *board[static_cast<std::size_t>(index)];
-    for (const std::unique_ptr<TileAction>& action : tile.GetActions(*this, step == steps)) action->DoAction(*this, mover);
+    board[static_cast<std::size_t>(index)]->RunActions(*this, mover, step == steps);
   }
   return board[static_cast<std::size_t>(index)].get();
 }

@@ -43,7 +43,7 @@ BuildingTile::BuildingTile(const DocumentReader& element)
     element.Fail("\"builtHouses\" " + std::to_string(builtHouses) + " is outside 0.." + std::to_string(maxBuiltHouses));
 }
 
-std::unique_ptr<TileAction> BuildingTile::MakeChargeAction() { return std::make_unique<PayRentAction>(*this); }
+void BuildingTile::VisitChargeAction(TileActionSink& sink) { sink.Take(PayRentAction(*this)); }
 
 std::int32_t BuildingTile::GetFullMortgagePrice() const {
   std::int64_t total = mortgage;

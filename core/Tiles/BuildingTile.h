@@ -33,7 +33,7 @@ class BuildingTile : public ObtainableTile {
   const BuildingTile* AsBuilding() const override { return this; }
 
  protected:
-  std::unique_ptr<TileAction> MakeChargeAction() override;
+  void VisitChargeAction(TileActionSink& sink) override;
 
  private:
   std::shared_ptr<const std::vector<std::int32_t>> rents;  // shared with the copies

@@ -7,8 +7,6 @@
 CardTile::CardTile(const DocumentReader& element)
     : Tile(element, TileType::Card), mode(element.Int(PersistenceHelper::TILE_CARD_MODE_KEY)) {}
 
-TileActions CardTile::GetActions(Game&, bool landed) {
-  TileActions actions;
-  if (landed) actions.push_back(std::make_unique<CardTileAction>(*this, mode));
-  return actions;
+void CardTile::VisitActions(Game&, bool landed, TileActionSink& sink) {
+  if (landed) sink.Take(CardTileAction(*this, mode));
 }

@@ -10,7 +10,7 @@ class CardTile : public Tile {
   // Reads "cardMode" (the deck index; the match checks it against its decks).
   explicit CardTile(const DocumentReader& element);
 
-  TileActions GetActions(Game& game, bool landed) override;
+  void VisitActions(Game& game, bool landed, TileActionSink& sink) override;
 
   std::int32_t GetCardMode() const { return mode; }
 

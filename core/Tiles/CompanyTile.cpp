@@ -16,7 +16,7 @@ CompanyTile::CompanyTile(const DocumentReader& element)
       mode(element.Int(PersistenceHelper::TILE_COMPANY_RENT_MODE_KEY)),
       tax(element.Int(PersistenceHelper::TILE_COMPANY_TAX_KEY)) {}
 
-std::unique_ptr<TileAction> CompanyTile::MakeChargeAction() { return std::make_unique<PayCompanyAction>(*this); }
+void CompanyTile::VisitChargeAction(TileActionSink& sink) { sink.Take(PayCompanyAction(*this)); }
 
 std::int32_t CompanyTile::GetRent(Game& game) const {
   std::int64_t factor = game.GetActualDices();

@@ -16,7 +16,7 @@ class CompanyTile : public ObtainableTile {
   std::int32_t GetCompanyTax() const { return tax; }
 
  protected:
-  std::unique_ptr<TileAction> MakeChargeAction() override;
+  void VisitChargeAction(TileActionSink& sink) override;
 
  private:
   std::int32_t mode;

@@ -2,8 +2,6 @@
 
 #include "core/Actions/TileActions/FreeParkingAction.h"
 
-TileActions FreeParkingTile::GetActions(Game&, bool landed) {
-  TileActions actions;
-  if (landed) actions.push_back(std::make_unique<FreeParkingAction>(*this));
-  return actions;
+void FreeParkingTile::VisitActions(Game&, bool landed, TileActionSink& sink) {
+  if (landed) sink.Take(FreeParkingAction(*this));
 }

@@ -7,5 +7,5 @@ class FreeParkingTile : public Tile {
  public:
   explicit FreeParkingTile(const DocumentReader& element) : Tile(element, TileType::Free) {}
 
-  TileActions GetActions(Game& game, bool landed) override;
+  void VisitActions(Game& game, bool landed, TileActionSink& sink) override;
 };

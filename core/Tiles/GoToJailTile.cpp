@@ -2,8 +2,6 @@
 
 #include "core/Actions/TileActions/GoToJailAction.h"
 
-TileActions GoToJailTile::GetActions(Game&, bool landed) {
-  TileActions actions;
-  if (landed) actions.push_back(std::make_unique<GoToJailAction>(false));
-  return actions;
+void GoToJailTile::VisitActions(Game&, bool landed, TileActionSink& sink) {
+  if (landed) sink.Take(GoToJailAction(false));
 }

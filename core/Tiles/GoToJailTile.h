@@ -7,5 +7,5 @@ class GoToJailTile : public Tile {
  public:
   explicit GoToJailTile(const DocumentReader& element) : Tile(element, TileType::GoToJail) {}
 
-  TileActions GetActions(Game& game, bool landed) override;
+  void VisitActions(Game& game, bool landed, TileActionSink& sink) override;
 };

@@ -2,8 +2,6 @@
 
 #include "core/Actions/TileActions/NothingHappensAction.h"
 
-TileActions JailTile::GetActions(Game&, bool landed) {
-  TileActions actions;
-  if (landed) actions.push_back(std::make_unique<NothingHappensAction>(*this));
-  return actions;
+void JailTile::VisitActions(Game&, bool landed, TileActionSink& sink) {
+  if (landed) sink.Take(NothingHappensAction(*this));
 }

@@ -7,5 +7,5 @@ class JailTile : public Tile {
  public:
   explicit JailTile(const DocumentReader& element) : Tile(element, TileType::Jail) {}
 
-  TileActions GetActions(Game& game, bool landed) override;
+  void VisitActions(Game& game, bool landed, TileActionSink& sink) override;
 };

@@ -39,14 +39,12 @@ void ObtainableTile::SetInvestment(std::shared_ptr<Investment> newInvestment) {
   investment = std::move(newInvestment);
 }
 
-TileActions ObtainableTile::GetActions(Game& game, bool landed) {
-  TileActions actions;
-  if (!landed) return actions;
+void ObtainableTile::VisitActions(Game& game, bool landed, TileActionSink& sink) {
+  if (!landed) return;
   if (owner == nullptr)
-    actions.push_back(std::make_unique<EmptyObtainableTileAction>(*this));
+    sink.Take(EmptyObtainableTileAction(*this));
   else if (owner == &game.GetActualPlayer() || isMortgaged)
-    actions.push_back(std::make_unique<NothingHappensAction>(*this));
+    sink.Take(NothingHappensAction(*this));
   else
-    actions.push_back(MakeChargeAction());
-  return actions;
+    VisitChargeAction(sink);
 }

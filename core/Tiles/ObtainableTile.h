@@ -9,7 +9,6 @@
 
 class Investment;
 class Player;
-class TileAction;
 
 class ObtainableTile : public Tile {
  public:
@@ -18,7 +17,7 @@ class ObtainableTile : public Tile {
 
   // Landed on: the choice while unowned, nothing for its owner or while
   // mortgaged, else the owner's charge.
-  TileActions GetActions(Game& game, bool landed) override;
+  void VisitActions(Game& game, bool landed, TileActionSink& sink) override;
   virtual std::int32_t GetPrice() const;
   // The mortgage value: what lifting the mortgage costs.
   virtual std::int32_t GetMortgagePrice() const;
@@ -49,8 +48,8 @@ class ObtainableTile : public Tile {
   const ObtainableTile* AsObtainable() const override { return this; }
 
  protected:
-  // The action that charges a visitor: rent for a street, the fee for a company.
-  virtual std::unique_ptr<TileAction> MakeChargeAction() = 0;
+  // Hands `sink` the action that charges a visitor: rent for a street, the fee for a company.
+  virtual void VisitChargeAction(TileActionSink& sink) = 0;
 
   std::int32_t price;
   std::int32_t mortgage;

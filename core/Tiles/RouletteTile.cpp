@@ -2,8 +2,6 @@
 
 #include "core/Actions/TileActions/RouletteAction.h"
 
-TileActions RouletteTile::GetActions(Game&, bool landed) {
-  TileActions actions;
-  if (landed) actions.push_back(std::make_unique<RouletteAction>());
-  return actions;
+void RouletteTile::VisitActions(Game&, bool landed, TileActionSink& sink) {
+  if (landed) sink.Take(RouletteAction());
 }

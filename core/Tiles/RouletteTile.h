@@ -7,5 +7,5 @@ class RouletteTile : public Tile {
  public:
   explicit RouletteTile(const DocumentReader& element) : Tile(element, TileType::Roulette) {}
 
-  TileActions GetActions(Game& game, bool landed) override;
+  void VisitActions(Game& game, bool landed, TileActionSink& sink) override;
 };

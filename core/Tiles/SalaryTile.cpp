@@ -8,11 +8,9 @@
 SalaryTile::SalaryTile(const DocumentReader& element)
     : Tile(element, TileType::Salary), salary(element.Int(PersistenceHelper::TILE_SALARY_KEY)) {}
 
-TileActions SalaryTile::GetActions(Game&, bool landed) {
-  TileActions actions;
+void SalaryTile::VisitActions(Game&, bool landed, TileActionSink& sink) {
   if (landed)
-    actions.push_back(std::make_unique<PaySalaryLandedAction>());
+    sink.Take(PaySalaryLandedAction());
   else
-    actions.push_back(std::make_unique<PaySalaryAction>());
-  return actions;
+    sink.Take(PaySalaryAction());
 }

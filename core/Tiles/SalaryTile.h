@@ -10,7 +10,7 @@ class SalaryTile : public Tile {
   // Reads "salary" (kept; payments use the rules' salary).
   explicit SalaryTile(const DocumentReader& element);
 
-  TileActions GetActions(Game& game, bool landed) override;
+  void VisitActions(Game& game, bool landed, TileActionSink& sink) override;
 
   std::int32_t GetSalary() const { return salary; }
 

@@ -22,14 +22,12 @@ TaxTile::TaxTile(const DocumentReader& element)
       mode(element.Int(PersistenceHelper::TILE_TAX_MODE_KEY)),
       tax(element.Int(PersistenceHelper::TILE_TAX_KEY)) {}
 
-TileActions TaxTile::GetActions(Game&, bool landed) {
-  TileActions actions;
-  if (!landed) return actions;
+void TaxTile::VisitActions(Game&, bool landed, TileActionSink& sink) {
+  if (!landed) return;
   if (mode == kSemaphoreMode)
-    actions.push_back(std::make_unique<SemaphoreAction>(*this));
+    sink.Take(SemaphoreAction(*this));
   else
-    actions.push_back(std::make_unique<PayTaxAction>(*this));
-  return actions;
+    sink.Take(PayTaxAction(*this));
 }
 
 std::int32_t TaxTile::GetTax(Game& game) const {

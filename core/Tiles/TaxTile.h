@@ -11,7 +11,7 @@ class TaxTile : public Tile {
   // Reads "taxMode" and "tax".
   explicit TaxTile(const DocumentReader& element);
 
-  TileActions GetActions(Game& game, bool landed) override;
+  void VisitActions(Game& game, bool landed, TileActionSink& sink) override;
   // The plain tax of the actual player by the rules' "taxesMode": 1 adds a
   // charge per house and per hotel of his streets, 2 a whole-percent share of
   // his cash (none while he is in debt), anything else is the tile's tax.

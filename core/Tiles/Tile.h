@@ -1,6 +1,6 @@
 // A square of the board ring, built from one tile element of the board
-// document. During a walk the match asks every tile it passes for its actions
-// (landed false) and the last one with landed true, and runs them in order.
+// document. During a walk the match runs the actions of every tile it passes
+// (landed false) and of the last one with landed true, in order.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +16,7 @@ class DocumentReader;
 class Game;
 class Neighbor;
 class ObtainableTile;
+class Player;
 
 class Tile {
  public:
@@ -24,8 +25,12 @@ class Tile {
   virtual ~Tile() = default;
   Tile& operator=(const Tile&) = delete;
 
+  // Hands the actions of one visit to `sink`, in the order they run.
+  virtual void VisitActions(Game& game, bool landed, TileActionSink& sink) = 0;
+  // Runs the actions of one visit for the walking player, keeping none.
+  void RunActions(Game& game, Player& player, bool landed);
   // A fresh list of the actions to run for the walking player.
-  virtual TileActions GetActions(Game& game, bool landed) = 0;
+  TileActions GetActions(Game& game, bool landed);
 
   const std::string& GetId() const { return texts->id; }
   const std::string& GetImageId() const { return texts->imageId; }

@@ -1,6 +1,6 @@
-// The actions a tile hands out for one visit, in the order they run. A visit
-// gives at most kCapacity of them and a walk asks every tile it passes, so
-// the list keeps them in place instead of allocating.
+// The actions of one tile visit, in the order they run: handed one by one to
+// a sink while the visit lasts, or kept in a list. A visit gives at most
+// kCapacity of them, so the list keeps them in place instead of allocating.
 #pragma once
 
 #include <array>
@@ -10,6 +10,15 @@
 #include <utility>
 
 #include "core/Actions/TileActions/TileAction.h"
+
+// Receives the actions of one visit in order; each lives only during its call.
+class TileActionSink {
+ public:
+  virtual void Take(TileAction&& action) = 0;
+
+ protected:
+  ~TileActionSink() = default;
+};
 
 class TileActions {
  public:

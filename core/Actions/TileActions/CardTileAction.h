@@ -9,7 +9,7 @@
 
 class Tile;
 
-class CardTileAction : public TileAction {
+class CardTileAction : public CopyableTileAction<CardTileAction> {
  public:
   CardTileAction(Tile& tile, std::int32_t mode) : tile(tile), mode(mode) {}
   void DoAction(Game& game, Player& player) override;

@@ -8,7 +8,7 @@
 
 class FreeParkingTile;
 
-class FreeParkingAction : public TileAction {
+class FreeParkingAction : public CopyableTileAction<FreeParkingAction> {
  public:
   explicit FreeParkingAction(FreeParkingTile& freeParkingTile) : freeParkingTile(freeParkingTile) {}
   void DoAction(Game& game, Player& player) override;

@@ -5,7 +5,7 @@
 
 #include "core/Actions/TileActions/TileAction.h"
 
-class GoToJailAction : public TileAction {
+class GoToJailAction : public CopyableTileAction<GoToJailAction> {
  public:
   explicit GoToJailAction(bool isDoubleDice) : isDoubleDice(isDoubleDice) {}
   void DoAction(Game& game, Player& player) override;

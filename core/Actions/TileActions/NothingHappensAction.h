@@ -5,7 +5,7 @@
 
 class Tile;
 
-class NothingHappensAction : public TileAction {
+class NothingHappensAction : public CopyableTileAction<NothingHappensAction> {
  public:
   explicit NothingHappensAction(Tile& tile) : tile(tile) {}
   void DoAction(Game& game, Player& player) override;

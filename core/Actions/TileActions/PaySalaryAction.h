@@ -3,7 +3,7 @@
 
 #include "core/Actions/TileActions/TileAction.h"
 
-class PaySalaryAction : public TileAction {
+class PaySalaryAction : public CopyableTileAction<PaySalaryAction> {
  public:
   PaySalaryAction() = default;
   void DoAction(Game& game, Player& player) override;

@@ -3,7 +3,7 @@
 
 #include "core/Actions/TileActions/TileAction.h"
 
-class PaySalaryLandedAction : public TileAction {
+class PaySalaryLandedAction : public CopyableTileAction<PaySalaryLandedAction> {
  public:
   PaySalaryLandedAction() = default;
   void DoAction(Game& game, Player& player) override;

@@ -6,7 +6,7 @@
 
 class TaxTile;
 
-class PayTaxAction : public TileAction {
+class PayTaxAction : public CopyableTileAction<PayTaxAction> {
  public:
   explicit PayTaxAction(TaxTile& tile) : tile(tile) {}
   void DoAction(Game& game, Player& player) override;

@@ -4,7 +4,7 @@
 
 #include "core/Actions/TileActions/TileAction.h"
 
-class RouletteAction : public TileAction {
+class RouletteAction : public CopyableTileAction<RouletteAction> {
  public:
   RouletteAction() = default;
   void DoAction(Game& game, Player& player) override;

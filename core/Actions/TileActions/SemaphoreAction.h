@@ -9,7 +9,7 @@
 
 class TaxTile;
 
-class SemaphoreAction : public TileAction {
+class SemaphoreAction : public CopyableTileAction<SemaphoreAction> {
  public:
   explicit SemaphoreAction(TaxTile& tile) : tile(tile) {}
 
