@@ -101,7 +101,9 @@ Tile* Game::Walk(Player& mover, Tile& from, std::int32_t steps) {
   std::int32_t index = from.GetBoardIndex();
   for (std::int32_t step = 1; step <= steps; ++step) {
     index = (index + 1) % size;
-    board[static_cast<std::size_t>(index)]->RunActions(*this, mover, step == steps);
+    Tile& tile = *board[static_cast<std::size_t>(index)];
+    const bool landed = step == steps;
+    if (landed || tile.ActsWhenPassed()) tile.RunActions(*this, mover, landed);
   }
   return board[static_cast<std::size_t>(index)].get();
 }

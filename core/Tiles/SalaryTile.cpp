@@ -6,7 +6,7 @@
 #include "core/PersistenceHelper.h"
 
 SalaryTile::SalaryTile(const DocumentReader& element)
-    : Tile(element, TileType::Salary), salary(element.Int(PersistenceHelper::TILE_SALARY_KEY)) {}
+    : Tile(element, TileType::Salary, true), salary(element.Int(PersistenceHelper::TILE_SALARY_KEY)) {}
 
 void SalaryTile::VisitActions(Game&, bool landed, TileActionSink& sink) {
   if (landed)

@@ -21,7 +21,8 @@ class Player;
 class Tile {
  public:
   // Reads "id" and "image" and "title" (printed text, double quotes removed).
-  Tile(const DocumentReader& element, TileType tileType);
+  // `actsWhenPassed`: whether passing the tile, not only stopping on it, has actions.
+  Tile(const DocumentReader& element, TileType tileType, bool actsWhenPassed = false);
   virtual ~Tile() = default;
   Tile& operator=(const Tile&) = delete;
 
@@ -31,6 +32,8 @@ class Tile {
   void RunActions(Game& game, Player& player, bool landed);
   // A fresh list of the actions to run for the walking player.
   TileActions GetActions(Game& game, bool landed);
+  // False when a visit that does not stop here hands out no action, so a walk passes by.
+  bool ActsWhenPassed() const { return actsWhenPassed; }
 
   const std::string& GetId() const { return texts->id; }
   const std::string& GetImageId() const { return texts->imageId; }
@@ -57,6 +60,7 @@ class Tile {
   Neighbor* neighbor = nullptr;
   TileType tileType;
   std::int32_t boardIndex = -1;
+  bool actsWhenPassed;
 
  private:
   struct Texts {

@@ -52,6 +52,7 @@ TEST(Tile, EveryKindHandsOutItsActionsWhenPassedAndWhenLandedOn) {
     Tile& tile = match.tile(c.id);
     EXPECT_EQ(tile.GetTileType(), c.type) << c.id;
     EXPECT_EQ(KindsOf(tile.GetActions(match.game(), false)), c.passed) << c.id << " passed";
+    EXPECT_EQ(tile.ActsWhenPassed(), !c.passed.empty()) << c.id << " passed by without its actions";
     EXPECT_EQ(KindsOf(tile.GetActions(match.game(), true)), c.landed) << c.id << " landed";
   }
 }
