@@ -1,5 +1,6 @@
 // Every header of the rules engine compiles together (each also compiles alone).
 #include "base/Event.h"
+#include "core/Actions/ActionList.h"
 #include "core/Actions/CardActions/BuyOtherPlayerInvestmentCardAction.h"
 #include "core/Actions/CardActions/CardAction.h"
 #include "core/Actions/CardActions/CardOrPayCardAction.h"

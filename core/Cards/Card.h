@@ -4,8 +4,8 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "core/Actions/ActionList.h"
 #include "core/Cards/CardType.h"
 
 class CardAction;
@@ -13,7 +13,8 @@ class DocumentReader;
 class Game;
 class ObtainableCard;
 
-using CardActions = std::vector<std::unique_ptr<CardAction>>;
+// A card gives at most two actions (pay, or draw another).
+using CardActions = ActionList<CardAction, 2>;
 
 class Card {
  public:
