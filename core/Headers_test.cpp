@@ -25,6 +25,7 @@
 #include "core/Actions/CardActions/ThrowDicesCardAction.h"
 #include "core/Actions/PlayerActions/BuyTileAction.h"
 #include "core/Actions/PlayerActions/InvestAction.h"
+#include "core/Actions/PlayerActions/LandingChoices.h"
 #include "core/Actions/PlayerActions/PlayerAction.h"
 #include "core/Actions/PlayerActions/StartAuctionAction.h"
 #include "core/Actions/TileActions/CardTileAction.h"

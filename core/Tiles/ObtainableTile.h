@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/Actions/PlayerActions/LandingChoices.h"
 #include "core/Tiles/Tile.h"
 
 class Investment;
@@ -44,6 +45,10 @@ class ObtainableTile : public Tile {
   void SetInvestment(std::shared_ptr<Investment> newInvestment);
   const std::shared_ptr<Investment>& GetInvestment() const { return investment; }
 
+  // The choices offered to `player` landing here while unowned: the same
+  // objects at every landing.
+  const PlayerActions& LandingChoicesFor(const Player& player) { return landingChoices.OfferedTo(player, *this); }
+
   ObtainableTile* AsObtainable() override { return this; }
   const ObtainableTile* AsObtainable() const override { return this; }
 
@@ -57,4 +62,7 @@ class ObtainableTile : public Tile {
   std::int32_t investmentPrice;
   Player* owner = nullptr;
   std::shared_ptr<Investment> investment;
+
+ private:
+  LandingChoices landingChoices;
 };
