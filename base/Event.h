@@ -61,7 +61,7 @@ public:
         state_->alive = false;
         Clear();
         // A raise still running frees the state when it ends.
-        if (state_->raising > 0) state_->keptByRaise = state_;
+        if (state_->raising > 0) state_->KeepWhileRaising(state_);
     }
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
@@ -86,10 +86,11 @@ public:
     // owner may be gone). A subscriber may destroy the event itself.
     void Raise(Args... args) const {
         State& state = *state_;
-        RaiseScope scope(state);
         const Entries* snapshot = state.entries.get();
+        if (snapshot->empty()) return;
+        RaiseScope scope(state);
         for (const Entry& entry : *snapshot) {
-            if (state.entries.get() != snapshot) {
+            if (state.entries.get() != snapshot) [[unlikely]] {
                 if (!state.alive) return;
                 if (!state.Contains(entry.id)) continue;
             }
@@ -111,10 +112,8 @@ private:
     public:
         explicit RaiseScope(State& state) : state_(state) { ++state_.raising; }
         ~RaiseScope() {
-            if (--state_.raising > 0) return;
-            // Taken out first: a callback's destruction may touch the event.
-            if (!state_.replaced.empty()) std::vector<std::unique_ptr<Entries>> release = std::move(state_.replaced);
-            if (state_.keptByRaise) std::shared_ptr<State> release = std::move(state_.keptByRaise);
+            if (--state_.raising == 0 && state_.leftovers) [[unlikely]]
+                state_.ReleaseLeftovers();
         }
         RaiseScope(const RaiseScope&) = delete;
         RaiseScope& operator=(const RaiseScope&) = delete;
@@ -131,6 +130,8 @@ private:
         std::vector<std::unique_ptr<Entries>> replaced;
         std::uint64_t nextId = 1;
         bool alive = true;
+        // Lists replaced or the state kept while raises run.
+        bool leftovers = false;
         int raising = 0;
         // Set by the destructor while a raise runs, so the state outlives it.
         std::shared_ptr<State> keptByRaise;
@@ -139,9 +140,24 @@ private:
         Entries& Writable() {
             if (raising > 0) {
                 auto next = std::make_unique<Entries>(*entries);
-                replaced.push_back(std::exchange(entries, std::move(next)));
+                Replace(std::move(next));
             }
             return *entries;
+        }
+        void Replace(std::unique_ptr<Entries> next) {
+            replaced.push_back(std::exchange(entries, std::move(next)));
+            leftovers = true;
+        }
+        void KeepWhileRaising(std::shared_ptr<State> self) {
+            keptByRaise = std::move(self);
+            leftovers = true;
+        }
+        // After the last raise: frees the replaced lists, then a state whose
+        // event died (taken out first: a callback's destruction may touch the event).
+        [[gnu::noinline]] void ReleaseLeftovers() {
+            leftovers = false;
+            if (!replaced.empty()) std::vector<std::unique_ptr<Entries>> release = std::move(replaced);
+            if (keptByRaise) std::shared_ptr<State> release = std::move(keptByRaise);
         }
         std::uint64_t Add(const void* owner, Callback callback) {
             Writable().push_back(Entry{nextId, owner, std::move(callback)});
@@ -160,7 +176,7 @@ private:
         }
         void Clear() {
             if (raising > 0)
-                replaced.push_back(std::exchange(entries, std::make_unique<Entries>()));
+                Replace(std::make_unique<Entries>());
             else
                 entries->clear();
         }

@@ -104,4 +104,45 @@ TEST(Event, RaiseStopsCallingClearedSubscribersAndSurvivesTheEventsDestruction) 
     EXPECT_EQ(calls, 0);
 }
 
+// The inner raise changes the list; the outer one still runs over its own
+// snapshot (freed only once the outermost raise ends: ASan reports it if not).
+TEST(Event, NestedRaisesKeepTheirSnapshotsUntilTheOutermostEnds) {
+    base::Event<int> event;
+    std::vector<std::string> calls;
+    int a = 0, b = 0, c = 0;
+    auto note = [&](const char* who, int depth) { calls.push_back(who + std::to_string(depth)); };
+    event.Subscribe(&a, [&](int depth) {
+        note("a", depth);
+        if (depth == 0) event.Raise(1);
+    });
+    event.Subscribe(&b, [&](int depth) {
+        note("b", depth);
+        if (depth != 1) return;
+        event.Unsubscribe(&b);
+        event.Subscribe(&c, [&](int d) { note("c", d); });
+    });
+    event.Raise(0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a0", "a1", "b1"}))
+        << "removed inside the inner raise: not called by the outer one; added: called by neither";
+    calls.clear();
+    event.Raise(0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"a0", "a1", "c1", "c0"}));
+    EXPECT_EQ(event.SubscriberCount(), 2u);
+}
+
+TEST(Event, AnEventDestroyedInsideANestedRaiseStopsEveryRaise) {
+    auto event = std::make_unique<base::Event<int>>();
+    int after = 0;
+    event->Subscribe(nullptr, [&](int depth) {
+        if (depth == 0)
+            event->Raise(1);
+        else
+            event.reset();
+    });
+    event->Subscribe(nullptr, [&](int) { ++after; });
+    event->Raise(0);
+    EXPECT_EQ(event, nullptr);
+    EXPECT_EQ(after, 0);
+}
+
 } // namespace
