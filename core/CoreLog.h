@@ -12,14 +12,30 @@ class CoreLog {
   enum class Level { Info, Warning };
   using Sink = std::function<void(Level, std::string_view)>;
 
-  static void SetSink(Sink newSink) { sink = std::move(newSink); }
+  static void SetSink(Sink newSink) {
+    Kept& kept = KeptSink();
+    kept.sink = std::move(newSink);
+    active = kept.sink ? &kept.sink : nullptr;
+  }
   static void Info(std::string_view line) { Write(Level::Info, line); }
   static void Warning(std::string_view line) { Write(Level::Warning, line); }
 
  private:
   static void Write(Level level, std::string_view line) {
-    if (sink) sink(level, line);
+    if (active != nullptr) (*active)(level, line);
   }
 
-  static inline thread_local Sink sink;
+  // The sink set on this thread; it stops receiving once the thread's
+  // objects are destroyed.
+  struct Kept {
+    Sink sink;
+    ~Kept() { active = nullptr; }
+  };
+  static Kept& KeptSink() {
+    static thread_local Kept kept;
+    return kept;
+  }
+  // A plain pointer, so that a line written reads it without the thread's
+  // lazy initialisation.
+  static inline thread_local constinit const Sink* active = nullptr;
 };

@@ -47,24 +47,27 @@ std::int64_t OfferValue(const Offer& offer, std::int32_t bail) {
 class IAPlayer::Registry {
  public:
   static Handle Add(IAPlayer& player) {
-    if (freeSlots.empty()) {
-      slots.push_back(Slot{&player, 0});
-      return Handle{static_cast<std::uint32_t>(slots.size() - 1), 0};
+    Storage& storage = Owned();
+    if (storage.freeSlots.empty()) {
+      storage.slots.push_back(Slot{&player, 0});
+      Publish(storage);
+      return Handle{static_cast<std::uint32_t>(storage.slots.size() - 1), 0};
     }
-    const std::uint32_t slot = freeSlots.back();
-    freeSlots.pop_back();
-    slots[slot].player = &player;
-    return Handle{slot, slots[slot].generation};
+    const std::uint32_t slot = storage.freeSlots.back();
+    storage.freeSlots.pop_back();
+    storage.slots[slot].player = &player;
+    return Handle{slot, storage.slots[slot].generation};
   }
   static void Remove(Handle handle) {
-    Slot& slot = slots[handle.slot];
+    Storage& storage = Owned();
+    Slot& slot = storage.slots[handle.slot];
     slot.player = nullptr;
     ++slot.generation;
-    freeSlots.push_back(handle.slot);
+    storage.freeSlots.push_back(handle.slot);
   }
   static IAPlayer* Find(Handle handle) {
-    if (handle.slot >= slots.size()) return nullptr;
-    const Slot& slot = slots[handle.slot];
+    if (handle.slot >= slotCount) return nullptr;
+    const Slot& slot = slotTable[handle.slot];
     return slot.generation == handle.generation ? slot.player : nullptr;
   }
 
@@ -73,8 +76,25 @@ class IAPlayer::Registry {
     IAPlayer* player;
     std::uint32_t generation;
   };
-  static inline thread_local std::vector<Slot> slots;
-  static inline thread_local std::vector<std::uint32_t> freeSlots;
+  struct Storage {
+    std::vector<Slot> slots;
+    std::vector<std::uint32_t> freeSlots;
+    ~Storage() {
+      slotTable = nullptr;
+      slotCount = 0;
+    }
+  };
+  static Storage& Owned() {
+    static thread_local Storage storage;
+    return storage;
+  }
+  static void Publish(const Storage& storage) {
+    slotTable = storage.slots.data();
+    slotCount = storage.slots.size();
+  }
+  // What Find reads: plain values, without the thread's lazy initialisation.
+  static inline thread_local constinit const Slot* slotTable = nullptr;
+  static inline thread_local constinit std::size_t slotCount = 0;
 };
 
 IAPlayer::IAPlayer(std::string name, std::int32_t cash, std::int32_t colorType)
