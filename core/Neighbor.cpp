@@ -85,10 +85,26 @@ bool EvenRequest(const Neighbor& group, const Player& player, Constructions& con
 }  // namespace
 
 Neighbor::Neighbor(std::string id, std::vector<Tile*> tiles) : id(std::move(id)), tiles(std::move(tiles)) {
-  for (Tile* tile : this->tiles) tile->SetNeighbor(this);
+  for (Tile* tile : this->tiles) {
+    Neighbor* earlier = tile->GetNeighbor();
+    if (earlier != nullptr && earlier != this) earlier->told = false;
+    tile->SetNeighbor(this);
+  }
+  OnOwnerChanged();
 }
 
 bool Neighbor::IsOwner(const Player& player) const {
+  if (!told) return EveryTileOwnedBy(player);
+  return tiles.empty() || soleOwner == &player;
+}
+
+void Neighbor::OnOwnerChanged() {
+  const ObtainableTile* first = tiles.empty() ? nullptr : tiles.front()->AsObtainable();
+  const Player* candidate = first != nullptr ? first->GetOwner() : nullptr;
+  soleOwner = candidate != nullptr && EveryTileOwnedBy(*candidate) ? candidate : nullptr;
+}
+
+bool Neighbor::EveryTileOwnedBy(const Player& player) const {
   return std::all_of(tiles.begin(), tiles.end(), [&player](const Tile* tile) {
     const ObtainableTile* property = tile->AsObtainable();
     return property != nullptr && property->GetOwner() == &player;

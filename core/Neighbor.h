@@ -28,6 +28,8 @@ class Neighbor {
 
   // Every tile is a property owned by `player` (an empty group: true).
   bool IsOwner(const Player& player) const;
+  // Told by a tile of the group when its owner changes.
+  void OnOwnerChanged();
   // How many of the group's properties `player` owns.
   std::int32_t AmountOwnedBy(const Player& player) const;
   // Validates and evens `constructions` in place (a street's request is cut
@@ -42,6 +44,14 @@ class Neighbor {
   bool Build(Game& game, Player& player, Constructions& constructions, std::int32_t constructionPrice) const;
 
  private:
+  // The scan IsOwner stands for.
+  bool EveryTileOwnedBy(const Player& player) const;
+
   std::string id;
   std::vector<Tile*> tiles;
+  // Who owns every tile (null: nobody), kept by OnOwnerChanged.
+  const Player* soleOwner = nullptr;
+  // False once a later group takes one of the tiles: its changes of owner
+  // then reach that group only, so this one scans.
+  bool told = true;
 };

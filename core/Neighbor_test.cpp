@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <memory>
+#include <string>
 
+#include "core/testing/HeadlessMatch.h"
 #include "core/testing/MatchTest.h"
 
 namespace {
@@ -143,6 +147,46 @@ TEST_F(NeighborTest, BuildingNothingStillAnnouncesTheZeroCharge) {
   ASSERT_TRUE(GroupB().Build(*game, P(0), request, 0));
   EXPECT_EQ(amounts, std::vector<std::int32_t>{0});
   EXPECT_EQ(P(0).GetCash(), 1500);
+}
+
+// The first group whose answer disagrees with its tiles for a seat; empty when none does.
+std::string OwnershipDisagreement(const Game& game) {
+  for (const std::unique_ptr<Neighbor>& group : game.GetNeighbors()) {
+    const std::vector<Tile*>& tiles = group->GetTiles();
+    for (const auto& player : game.GetPlayers()) {
+      const bool ownsEveryTile = std::all_of(tiles.begin(), tiles.end(), [&player](const Tile* tile) {
+        return tile->AsObtainable() != nullptr && tile->AsObtainable()->GetOwner() == player.get();
+      });
+      if (group->IsOwner(*player) != ownsEveryTile) return group->GetId() + " for " + player->GetName();
+    }
+  }
+  return "";
+}
+
+Json Shipped(const std::string& name) { return DocumentReader::ParseFile(name, std::string(RONDA_ASSETS_DIR) + "/Board/" + name); }
+
+TEST(NeighborOwnershipTest, GroupsFollowEveryChangeOfOwnerInWholeMatches) {
+  // Purchases, auctions, trades and bankruptcies of seeded matches, checked
+  // frame by frame, and a copy restored from a save halfway through.
+  const Json board = Shipped("Board.json");
+  const Json rules = Shipped("GameConfig.json");
+  constexpr std::int64_t kSaveAtFrame = 600;
+  constexpr std::int64_t kFrames = 4000;
+  for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    const HeadlessMatchOptions options{.seats = {Seat::Computer, Seat::Human, Seat::Computer, Seat::Computer}, .seed = seed};
+    auto match = std::make_unique<HeadlessMatch>(board, rules, options);
+    for (std::int64_t frame = 1; frame <= kFrames && !match->Over(); ++frame) {
+      match->PlayFrames(1);
+      ASSERT_EQ(match->Failure(), "");
+      ASSERT_EQ(OwnershipDisagreement(match->GetGame()), "") << "frame " << frame;
+      if (frame != kSaveAtFrame) continue;
+      const std::string saved = match->GetGame().SaveGame().dump();
+      match.reset();
+      match = std::make_unique<HeadlessMatch>(DocumentReader::Parse("saved match", saved), options);
+      ASSERT_EQ(OwnershipDisagreement(match->GetGame()), "") << "restored";
+    }
+  }
 }
 
 }  // namespace

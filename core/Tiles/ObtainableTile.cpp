@@ -5,6 +5,7 @@
 #include "core/DocumentReader.h"
 #include "core/Game.h"
 #include "core/Investment.h"
+#include "core/Neighbor.h"
 #include "core/PersistenceHelper.h"
 #include "core/Player.h"
 
@@ -27,6 +28,7 @@ std::int32_t ObtainableTile::GetInvestmentPrice() const { return investmentPrice
 void ObtainableTile::SetOwner(Game&, Player* player) {
   SetInvestment(nullptr);
   owner = player;
+  if (neighbor != nullptr) neighbor->OnOwnerChanged();
 }
 
 void ObtainableTile::SetInvestment(std::shared_ptr<Investment> newInvestment) {
