@@ -40,6 +40,14 @@ std::int64_t OfferValue(const Offer& offer, std::int32_t bail) {
   return value;
 }
 
+// True when `request` names each street of `group` once and nothing else.
+bool NamesExactly(const Constructions& request, const Neighbor& group) {
+  const std::vector<Tile*>& streets = group.GetTiles();
+  return request.size() == streets.size() && std::all_of(request.begin(), request.end(), [&streets](const auto& entry) {
+           return std::find(streets.begin(), streets.end(), entry.first) != streets.end();
+         });
+}
+
 }  // namespace
 
 // The computer players alive on this thread, by slot. A slot's generation
@@ -443,8 +451,8 @@ void IAPlayer::Administrate(Game& game) {
   groups.clear();
   for (const ObtainableTile* owned : GetOwnedTiles()) {
     Neighbor* group = owned->GetNeighbor();
-    if (owned->AsBuilding() == nullptr || group == nullptr || !group->IsOwner(*this)) continue;
-    if (std::find(groups.begin(), groups.end(), group) == groups.end()) groups.push_back(group);
+    if (owned->AsBuilding() == nullptr || group == nullptr) continue;
+    if (std::find(groups.begin(), groups.end(), group) == groups.end() && group->IsOwner(*this)) groups.push_back(group);
   }
   if (groups.empty()) {
     Resume(game);
@@ -461,25 +469,34 @@ void IAPlayer::Administrate(Game& game) {
   const std::int64_t buildings = std::min(capacity, affordable);
   const auto perStreet = static_cast<std::int32_t>(std::min<std::int64_t>(buildings / streets, housesPerHotel + 1));
 
-  Constructions request;
+  // The last request is rewritten while it names the same streets; otherwise
+  // its entries join the spare ones, renamed for the new streets.
+  Constructions& request = buildRequest;
+  if (NamesExactly(request, group)) {
+    for (auto& [tile, count] : request) count = perStreet;
+  } else {
+    spareBuildEntries.merge(request);
+    request.clear();
+    for (const Tile* tile : group.GetTiles()) {
+      if (spareBuildEntries.empty()) {
+        request[tile] = perStreet;
+      } else {
+        auto entry = spareBuildEntries.extract(spareBuildEntries.begin());
+        entry.key() = tile;
+        entry.mapped() = perStreet;
+        request.insert(std::move(entry));  // a street named twice keeps one entry
+      }
+    }
+  }
   std::int64_t constructionPrice = 0;
   for (const Tile* tile : group.GetTiles()) {
     const BuildingTile& street = *tile->AsBuilding();
-    if (spareBuildEntries.empty()) {
-      request[tile] = perStreet;
-    } else {
-      auto entry = spareBuildEntries.extract(spareBuildEntries.begin());
-      entry.key() = tile;
-      entry.mapped() = perStreet;
-      request.insert(std::move(entry));  // a street named twice keeps one entry
-    }
     constructionPrice += static_cast<std::int64_t>(street.GetPricePerBuild()) * (perStreet - street.GetAmountBuilt());
   }
   const std::int32_t price = SaturateToInt32(constructionPrice);
   group.CanBuild(*this, request, price);
   group.Build(game, *this, request, price);
   game.OnIaBuilt(*this, request, price);
-  spareBuildEntries.merge(request);
 }
 
 // ---- Debts

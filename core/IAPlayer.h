@@ -153,4 +153,7 @@ class IAPlayer : public Player {
   base::Event<Player&>::Connection auctionPlayerTurnStartedConnection;
   base::Event<Player*, ObtainableTile&, std::int32_t>::Connection auctionEndedConnection;
   base::Event<const std::shared_ptr<Trade>&>::Connection playerMakesOfferConnection;
+
+  // Administrate's last build request, kept while it names the same streets.
+  Constructions buildRequest;
 };
