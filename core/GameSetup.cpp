@@ -26,6 +26,7 @@
 #include "core/Game.h"
 #include "core/PersistenceHelper.h"
 #include "core/Player.h"
+#include "core/Recycled.h"
 #include "core/Tiles/BuildingTile.h"
 #include "core/Tiles/CardTile.h"
 #include "core/Tiles/CompanyTile.h"
@@ -66,11 +67,20 @@ struct CardKind {
   std::unique_ptr<Card> (*copy)(const Card& prototype);
 };
 
+// A match's copy of a tile or card prototype, in a block of this thread's
+// free lists: each match reuses the blocks of the matches dropped before it.
+// The virtual destructor of the tile or card returns the block there.
+template <typename T>
+class RecycledCopy final : public T, public Recycled {
+ public:
+  explicit RecycledCopy(const T& prototype) : T(prototype) {}
+};
+
 template <typename T>
 constexpr TileKind TileOf() {
   return {[](const DocumentReader& element) -> std::unique_ptr<Tile> { return std::make_unique<T>(element); },
           [](const Tile& prototype) -> std::unique_ptr<Tile> {
-            return std::make_unique<T>(static_cast<const T&>(prototype));
+            return std::make_unique<RecycledCopy<T>>(static_cast<const T&>(prototype));
           }};
 }
 
@@ -78,7 +88,7 @@ template <typename T>
 constexpr CardKind CardOf() {
   return {[](const DocumentReader& element) -> std::unique_ptr<Card> { return std::make_unique<T>(element); },
           [](const Card& prototype) -> std::unique_ptr<Card> {
-            return std::make_unique<T>(static_cast<const T&>(prototype));
+            return std::make_unique<RecycledCopy<T>>(static_cast<const T&>(prototype));
           }};
 }
 
