@@ -254,7 +254,6 @@ private:
     Player* payRentOwner = nullptr;
     std::int32_t payRentRent = 0;
     Tile* payRentTile = nullptr;
-    bool mustPayBail = false;
     std::shared_ptr<::Auction> actualAuction;
     bool negotiating = false;
     bool makingOffer = false;

@@ -103,7 +103,6 @@ void CoreTestController::SubscribeTurns() {
     });
     Listen(Game::onMustPayJailBail, [this](Game&) {
         Log("Debe pagar la fianza para poder jugar, ya no quedan oportunidades para obtener dados dobles.\n\n");
-        mustPayBail = true;
         Panels();
     });
     Listen(Game::onPlayerBankrupt, [this](Player&) { Log("Declaro bancarota.\n\n"); });
@@ -272,7 +271,6 @@ void CoreTestController::SubscribeComputerRequests() {
         // The protocol pays the bail and resumes the computer player.
         Log("El jugador " + player.GetName() + " ha pagado para salir de la carcel.\n\n");
         Log("Pago fianza.\n\n");
-        mustPayBail = false;
         Panels();
     });
     Listen(Game::onIaBuyTile, [this](const std::shared_ptr<BuyTileAction>&, IAPlayer&) { Panels(); });

@@ -37,8 +37,8 @@ std::optional<std::string_view> CoreTestController::TurnOrderRefusal(bool before
     if (actualAuction) return "Se encuentra en subasta, les dije que sigan el orden correcto -.-";
     if (!beforeRoll) return std::nullopt;
     if (game->ActualPlayerHasMoved()) return "El jugador ya se ha movido.";
-    // The flag is stale once the player is out of jail (a jail card frees him too).
-    if (mustPayBail && OnTurn().IsJailed())
+    // The last jailed turn offers no roll (the match's own jail check).
+    if (OnTurn().IsJailed() && OnTurn().GetJailedTurns() == 1)
         return "Debe pagar la fianza para poder jugar, ya no quedan oportunidades para obtener dados dobles.";
     return std::nullopt;
 }
@@ -213,7 +213,6 @@ void CoreTestController::PayBail() {
         return;
     }
     Message("Pago fianza.");
-    mustPayBail = false;
     game->PayToExitJail(player);
     if (IAPlayer* computer = player.AsIA()) computer->OnStartTurnBeforeMove(*game);
 }
