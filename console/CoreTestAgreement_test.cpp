@@ -8,7 +8,6 @@
 #include "core/GameConfig.h"
 #include "core/IAPlayer.h"
 #include "core/Player.h"
-#include "core/RandomSource.h"
 #include "core/SeededRandom.h"
 #include "core/Tiles/ObtainableTile.h"
 #include "core/testing/EventRecorder.h"
@@ -16,25 +15,11 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
 namespace console {
 namespace {
-
-// The headless host's draws: its generator and distributions, on the seed it is given.
-class HeadlessHostDraws : public RandomSource {
-public:
-    explicit HeadlessHostDraws(std::uint32_t seed) : random_(seed) {}
-    std::int32_t Range(std::int32_t a, std::int32_t b) override {
-        return std::uniform_int_distribution<std::int32_t>(a, b - 1)(random_);
-    }
-    float Range(float a, float b) override { return std::uniform_real_distribution<float>(a, b)(random_); }
-
-private:
-    std::mt19937 random_;
-};
 
 struct Played {
     std::vector<std::string> events;
@@ -76,7 +61,8 @@ Played PlayOnTheHeadlessHost(int computers, std::uint32_t matchSeed, std::uint32
 }
 
 Played PlayOnTheConsole(int computers, std::uint32_t matchSeed, std::uint32_t hostSeed, int frames) {
-    HeadlessHostDraws draws(hostSeed);
+    // The headless host's draws: its generator on the seed it is given.
+    SeededRandom draws(hostSeed);
     EventRecorder recorder;
     Played played;
     ConsoleTestScene scene({.matchSeed = matchSeed, .chance = &draws, .watch = [&](Game&) { recorder.WatchAll(); }});

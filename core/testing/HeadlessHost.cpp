@@ -28,23 +28,21 @@ void HeadlessHost::Detach() {
 bool HeadlessHost::RunFrame() { return protocol.Attached() ? queue.RunFrame(protocol.GetGame()) : false; }
 
 void HeadlessHost::RollDice(Player& player) {
-    std::uniform_int_distribution<std::int32_t> face(1, 6);
-    const std::array<std::int32_t, 2> faces{face(random), face(random)};
+    const std::array<std::int32_t, 2> faces{random.Between(1, 6), random.Between(1, 6)};
     protocol.Throw(player, faces);
 }
 
 std::int32_t HeadlessHost::RouletteStake(Player&, std::int32_t lowest, std::int32_t highest) {
-    return std::uniform_int_distribution<std::int32_t>(lowest, highest)(random);
+    return random.Between(lowest, highest);
 }
 
 void HeadlessHost::SpinRoulette(Player&) {
-    std::uniform_int_distribution<std::int32_t> sector(0, 6);
-    protocol.RouletteStopped(static_cast<RouletteResult>(sector(random)));
+    protocol.RouletteStopped(static_cast<RouletteResult>(random.Between(0, 6)));
 }
 
 void HeadlessHost::ShowCard(Player& drawer, Card& card) {
     const bool drawsAnother =
-        card.GetCardType() == CardType::CardOrPay && !drawer.IsIA() && std::bernoulli_distribution(0.5)(random);
+        card.GetCardType() == CardType::CardOrPay && !drawer.IsIA() && random.Between(0, 1) == 1;
     protocol.CarryOutCard(drawer, card,
                           drawsAnother ? HostProtocol::CardAnswer::DrawAnother : HostProtocol::CardAnswer::Accept);
 }

@@ -14,12 +14,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "base/Event.h"
 #include "core/GameHost.h"
+#include "core/SeededRandom.h"
 #include "core/host/HostFrontEnd.h"
 #include "core/host/HostProtocol.h"
 #include "core/host/StepQueue.h"
@@ -75,7 +75,7 @@ public:
     // For the scripted human seats.
     Game& GetGame() const { return protocol.GetGame(); }
     HostProtocol& GetProtocol() { return protocol; }
-    std::mt19937& Random() { return random; }
+    SeededRandom& Random() { return random; }
     // Runs `operation`, then reports each listed player's cash change as unreported.
     void MoveCashSilently(const std::vector<Player*>& players, const std::function<void()>& operation);
     // Queues a person's decision for this turn's next frame end; it is
@@ -83,7 +83,7 @@ public:
     void HandBack(std::function<void()> action) { protocol.Later(Pace::Shown, std::move(action)); }
 
 private:
-    std::mt19937 random;
+    SeededRandom random;
     StepQueue queue;
     HostProtocol protocol;
     std::unique_ptr<ScriptedHuman> humans;

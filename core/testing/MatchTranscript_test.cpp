@@ -64,23 +64,23 @@ using enum Seat;
 INSTANTIATE_TEST_SUITE_P(
     Cases, MatchTranscriptTest,
     ::testing::Values(
-        TranscriptCase{"FourComputers", {Computer, Computer, Computer, Computer}, "", 100, 6020080341631572857ull},
-        TranscriptCase{"TwoComputers", {Computer, Computer}, "", 200, 14731836674866929540ull},
-        TranscriptCase{"PersonAndComputers", {Human, Computer, Computer}, "", 300, 11997352920789170062ull},
-        TranscriptCase{"TwoPeopleTwoComputers", {Human, Human, Computer, Computer}, "", 400, 11557654636444303308ull},
+        TranscriptCase{"FourComputers", {Computer, Computer, Computer, Computer}, "", 100, 8910251323781021307ull},
+        TranscriptCase{"TwoComputers", {Computer, Computer}, "", 200, 7439174420172473947ull},
+        TranscriptCase{"PersonAndComputers", {Human, Computer, Computer}, "", 300, 5765742724163271924ull},
+        TranscriptCase{"TwoPeopleTwoComputers", {Human, Human, Computer, Computer}, "", 400, 1056470982047880667ull},
         TranscriptCase{"AutomaticAuctions",
                        {Human, Computer, Computer, Computer},
                        "AutomaticAuctionEveryLap",
                        500,
-                       1045593394447430216ull},
+                       4152370075104798022ull},
         TranscriptCase{
-            "JailOnFirstDouble", {Computer, Computer, Computer}, "JailOnFirstDouble", 600, 12204781972703142473ull},
+            "JailOnFirstDouble", {Computer, Computer, Computer}, "JailOnFirstDouble", 600, 6698483055208405040ull},
         TranscriptCase{"FixedParkingTaxOnCash",
                        {Human, Computer, Computer, Computer},
                        "FixedFreeParkingAndTaxOnCash",
                        700,
-                       11914096516231196985ull},
-        TranscriptCase{"NoBonuses", {Human, Computer, Computer}, "NoBonuses", 800, 3759957717601754680ull}),
+                       1110669420769661861ull},
+        TranscriptCase{"NoBonuses", {Human, Computer, Computer}, "NoBonuses", 800, 9040474893247867265ull}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

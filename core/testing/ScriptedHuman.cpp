@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <random>
 #include <vector>
 
 #include "core/Auction.h"
@@ -14,6 +13,7 @@
 #include "core/Tiles/BuildingTile.h"
 #include "core/Tiles/ObtainableTile.h"
 #include "core/Trade.h"
+#include "core/Utils.h"
 #include "core/host/HostProtocol.h"
 #include "core/testing/HeadlessHost.h"
 
@@ -29,7 +29,7 @@ std::vector<T*> Filter(const std::vector<T*>& items, auto keep) {
 } // namespace
 
 std::int32_t ScriptedHuman::Draw(std::int32_t low, std::int32_t high) {
-    return std::uniform_int_distribution<std::int32_t>(low, high)(host.Random());
+    return host.Random().Between(low, high);
 }
 
 bool ScriptedHuman::Chance(std::int32_t percent) { return Draw(0, 99) < percent; }
@@ -228,7 +228,7 @@ void ScriptedHuman::OnUnowned(Player& player, const PlayerActions& actions) {
             OnUnowned(player, choices);
             return;
         }
-        std::shuffle(choices.begin(), choices.end(), host.Random());
+        Utils::ShuffleList(choices, host.Random());
         for (const auto& action : choices)
             if (action->DoAction(game)) return;
         host.Fault("no choice on the unowned property applies");
