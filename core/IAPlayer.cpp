@@ -463,7 +463,13 @@ void IAPlayer::Administrate(Game& game) {
   const std::int32_t housesPerHotel = game.GetGameConfig().GetAmountHousesPerHotel();
   const auto streets = static_cast<std::int32_t>(group.GetTiles().size());
   std::int32_t highestPrice = 0;
-  for (const Tile* tile : group.GetTiles()) highestPrice = std::max(highestPrice, tile->AsBuilding()->GetPricePerBuild());
+  const std::int32_t firstMaximum = group.GetTiles().front()->AsBuilding()->GetMaxAmountBuilt();
+  bool sameMaximum = true;
+  for (const Tile* tile : group.GetTiles()) {
+    const BuildingTile& street = *tile->AsBuilding();
+    highestPrice = std::max(highestPrice, street.GetPricePerBuild());
+    sameMaximum = sameMaximum && street.GetMaxAmountBuilt() == firstMaximum;
+  }
   const std::int64_t capacity = static_cast<std::int64_t>(streets) * (housesPerHotel + 1);
   const std::int64_t affordable = highestPrice > 0 ? GetCash() / highestPrice : 0;
   const std::int64_t buildings = std::min(capacity, affordable);
@@ -494,7 +500,9 @@ void IAPlayer::Administrate(Game& game) {
     constructionPrice += static_cast<std::int64_t>(street.GetPricePerBuild()) * (perStreet - street.GetAmountBuilt());
   }
   const std::int32_t price = SaturateToInt32(constructionPrice);
-  group.CanBuild(*this, request, price);
+  // Streets of one maximum ask for the same count once cut, which Build
+  // leaves even; streets of different maxima are evened by CanBuild first.
+  if (!sameMaximum) group.CanBuild(*this, request, price);
   group.Build(game, *this, request, price);
   game.OnIaBuilt(*this, request, price);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -540,6 +541,24 @@ TEST_F(ComputerPlayerTest, BuildsEvenlyWhatItsCashAffords) {
   }
   EXPECT_EQ(cost, 600);
   EXPECT_EQ(ia.GetCash(), 400);
+}
+
+TEST_F(ComputerPlayerTest, StreetsOfDifferentMaximaAreEvenedBeforeBuilding) {
+  // Maxima 1, 0 and 3 on group B, cash 1100: 3 asked on each street, cut to
+  // 1, 0, 3 and evened down to 1, 0, 1 before the building.
+  Json board = LoadFixture("TinyBoard.json");
+  const std::map<std::string, int> maxima{{"streetB1", 1}, {"streetB2", 0}, {"streetB3", 3}};
+  for (Json& tile : board["tiles"])
+    if (maxima.contains(tile["id"])) tile["maxBuiltHouses"] = maxima.at(tile["id"]);
+  Build("CH", [](Json& rules) { rules["housesPerHotel"] = 4; }, board);
+  IAPlayer& ia = IA(0);
+  for (const char* id : {"streetB1", "streetB2", "streetB3"}) Give(ia, id);
+  SetCash(ia, 1100);
+  ia.Administrate(*game);
+  EXPECT_EQ(Street("streetB1").GetAmountBuilt(), 1);
+  EXPECT_EQ(Street("streetB2").GetAmountBuilt(), 0);
+  EXPECT_EQ(Street("streetB3").GetAmountBuilt(), 1);
+  EXPECT_EQ(ia.GetCash(), 900);
 }
 
 TEST_F(ComputerPlayerTest, RedeemsWhatItCanBeforeBuilding) {
