@@ -317,6 +317,7 @@ void Game::PlaceBoard(std::shared_ptr<const BoardDefinition> shared) {
   board.reserve(definition->tiles.size());
   for (const std::unique_ptr<Tile>& prototype : definition->tiles)
     board.push_back(KindOf(prototype->GetTileType()).copy(*prototype));
+  MeasurePassGaps();
   neighbors.reserve(definition->groups.size());
   for (const BoardDefinition::Group& group : definition->groups) {
     std::vector<Tile*> groupTiles;
@@ -343,6 +344,19 @@ void Game::PlaceBoard(std::shared_ptr<const BoardDefinition> shared) {
   investmentCards.reserve(definition->investments.size());
   for (std::size_t index : definition->investments) investmentCards.push_back(cards[index].get());
   Utils::ShuffleList(investmentCards, *random);
+}
+
+void Game::MeasurePassGaps() {
+  // Two laps backwards over the ring: the first lap's gaps see the acting
+  // tiles beyond the ring's end through the second.
+  const std::size_t size = board.size();
+  passGaps.assign(size, 0);
+  std::int64_t nearest = -1;  // unrolled position of the nearest acting tile ahead, -1: none yet
+  for (auto position = static_cast<std::int64_t>(2 * size); position-- > 0;) {
+    const auto index = static_cast<std::size_t>(position) % size;
+    passGaps[index] = nearest < 0 ? 0 : static_cast<std::int32_t>(nearest - position);
+    if (board[index]->ActsWhenPassed()) nearest = position;
+  }
 }
 
 Tile* Game::TileNamed(const DocumentReader& id) const {

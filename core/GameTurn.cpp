@@ -97,15 +97,21 @@ void Game::CardMove(Player& player, std::int32_t amount) {
 }
 
 Tile* Game::Walk(Player& mover, Tile& from, std::int32_t steps) {
-  const auto size = static_cast<std::int32_t>(board.size());
   std::int32_t index = from.GetBoardIndex();
-  for (std::int32_t step = 1; step <= steps; ++step) {
-    index = (index + 1) % size;
-    Tile& tile = *board[static_cast<std::size_t>(index)];
-    const bool landed = step == steps;
-    if (landed || tile.ActsWhenPassed()) tile.RunActions(*this, mover, landed);
+  if (steps <= 0) return board[static_cast<std::size_t>(index)].get();
+  const auto size = static_cast<std::int32_t>(board.size());
+  // On the way only the tiles that act when passed are visited.
+  std::int32_t walked = 0;
+  for (std::int32_t gap = passGaps[static_cast<std::size_t>(index)]; gap != 0 && gap < steps - walked;
+       gap = passGaps[static_cast<std::size_t>(index)]) {
+    walked += gap;
+    index = (index + gap) % size;
+    board[static_cast<std::size_t>(index)]->RunActions(*this, mover, false);
   }
-  return board[static_cast<std::size_t>(index)].get();
+  index = (index + (steps - walked) % size) % size;
+  Tile& last = *board[static_cast<std::size_t>(index)];
+  last.RunActions(*this, mover, true);
+  return &last;
 }
 
 bool Game::OnPlayerGetCard(Player& owner, std::int32_t mode) {

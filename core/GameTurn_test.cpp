@@ -137,6 +137,45 @@ TEST_F(GameTurnTest, PassingTheStartPaysTheSalaryAndStoppingOnItTheLandingSalary
   EXPECT_EQ(paid, (std::vector<std::pair<std::string, std::int32_t>>{{"pass", 200}, {"land", 200}}));
 }
 
+TEST_F(GameTurnTest, AWalkVisitsEveryPassedSalaryTileAndLandsOnTheLastStep) {
+  // Boards: "tiny" has its salary tile at 0; "none" has none; "two" has another at 11.
+  auto edited = [](const std::string& variant) {
+    Json board = LoadFixture("TinyBoard.json");
+    if (variant == "none") board["tiles"][0] = {{"id", "cornerStart"}, {"type", 4}, {"image", "x"}, {"title", "x"}};
+    if (variant == "two")
+      board["tiles"][11] = {{"id", "cornerFree"}, {"type", 0}, {"image", "x"}, {"title", "x"}, {"salary", 200}};
+    return board;
+  };
+  struct Case {
+    const char* board;
+    int start;
+    std::int32_t steps;
+    std::vector<std::string> paid;
+    const char* last;
+  };
+  const Case cases[] = {
+      {"tiny", 14, 19, {"pass", "pass"}, "streetA1"},
+      {"tiny", 12, 20, {"pass", "land"}, "cornerStart"},
+      {"tiny", 0, 16, {"land"}, "cornerStart"},
+      {"tiny", 0, 10, {}, "companyDice"},
+      {"none", 14, 19, {}, "streetA1"},
+      {"two", 10, 9, {"pass", "pass"}, "streetA2"},
+      {"two", 0, 16, {"pass", "land"}, "cornerStart"},
+      {"two", 11, 32, {"pass", "pass", "pass", "land"}, "cornerFree"},
+  };
+  for (const Case& c : cases) {
+    Build(2, {}, edited(c.board));
+    Player& p = P(0);
+    std::vector<std::string> paid;
+    auto passed = Game::onPaySalary.Connect([&](Player&, std::int32_t) { paid.emplace_back("pass"); });
+    auto landed = Game::onPaySalaryLanded.Connect([&](Player&, std::int32_t) { paid.emplace_back("land"); });
+    Place(p, c.start);
+    game->CardMove(p, c.steps);
+    EXPECT_EQ(paid, c.paid) << c.board << " from " << c.start << " by " << c.steps;
+    EXPECT_EQ(p.GetPosition()->GetId(), c.last) << c.board << " from " << c.start << " by " << c.steps;
+  }
+}
+
 TEST_F(GameTurnTest, TheGoToJailCornerJailsOnlyWhenStoppedOn) {
   Build();
   Player& p = P(0);
