@@ -34,7 +34,7 @@
 class Auction;
 class Trade;
 
-class IAPlayer : public Player {
+class IAPlayer final : public Player {
  public:
   IAPlayer(std::string name, std::int32_t cash, std::int32_t colorType);
   explicit IAPlayer(const DocumentReader& element);
