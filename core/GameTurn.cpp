@@ -52,7 +52,11 @@ void Game::CheckJail(Game& game) {
 
 bool Game::ThrowDice(Player& player, std::span<const std::int32_t> dices) {
   std::int64_t sum = 0;
-  for (std::int32_t face : dices) sum += face;
+  bool isDouble = true;
+  for (std::int32_t face : dices) {
+    sum += face;
+    isDouble = isDouble && face == dices.front();
+  }
   actualDices = SaturateToInt32(sum);
   if (dices.empty() || actualDices < host.MinDice() || actualDices > host.MaxDice()) return false;
   if (&player != actualPlayer || actualPlayerMoved) return false;
@@ -61,7 +65,6 @@ bool Game::ThrowDice(Player& player, std::span<const std::int32_t> dices) {
   // while the walk runs.
   Player& mover = player;
   Tile* start = mover.GetPosition();
-  const bool isDouble = std::all_of(dices.begin(), dices.end(), [&](std::int32_t face) { return face == dices.front(); });
   if (!isDouble) {
     actualPlayerMoved = true;
     if (mover.IsJailed()) mover.SetJailed(mover.GetJailedTurns() - 1);
@@ -169,19 +172,28 @@ void Game::EndTurn() {
 }
 
 void Game::NextPlayer() {
-  if (PlayersLeft() == 0) return;
+  // The next seat who has not lost and the wraps past the last seat on the
+  // way; with every seat lost nothing changes.
   const auto lastSeat = static_cast<std::int32_t>(players.size()) - 1;
-  do {
-    if (actualPlayerIndex >= lastSeat) {
-      actualPlayerIndex = 0;
-      if (config.UseAutoAuction()) ++actualTurnsWithoutAutoAuction;
+  std::int32_t next = actualPlayerIndex;
+  std::int32_t wraps = 0;
+  Player* found = nullptr;
+  for (std::int32_t tried = 0; tried <= lastSeat + 1 && found == nullptr; ++tried) {
+    if (next >= lastSeat) {
+      next = 0;
+      ++wraps;
     } else {
-      ++actualPlayerIndex;
+      ++next;
     }
-    actualPlayer = players[static_cast<std::size_t>(actualPlayerIndex)].get();
-    actualPlayerMoved = false;
-    amountTurnsPlayedByActualPlayer = 0;
-  } while (actualPlayer->HasLost());
+    Player& seat = *players[static_cast<std::size_t>(next)];
+    if (!seat.HasLost()) found = &seat;
+  }
+  if (found == nullptr) return;
+  actualPlayerIndex = next;
+  if (wraps > 0 && config.UseAutoAuction()) actualTurnsWithoutAutoAuction += wraps;
+  actualPlayer = found;
+  actualPlayerMoved = false;
+  amountTurnsPlayedByActualPlayer = 0;
 
   // A switched-off rule starts no automatic auction; one auction at a time.
   if (!config.UseAutoAuction() || actualAuction) return;

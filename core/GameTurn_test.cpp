@@ -318,6 +318,22 @@ TEST_F(GameTurnTest, TheTurnSkipsLostSeatsAndCountsLaps) {
   game->EndTurn();  // 2 -> (3 lost) -> (0 lost) -> 1
   EXPECT_EQ(game->GetActualPlayerIndex(), 1);
   EXPECT_EQ(game->GetActualTurnsWithoutAutoAuction(), 1);
+
+  // The only seat left gets the turn back a lap later.
+  P(2).SetLost(true);
+  game->SetActualPlayerMoved(true);
+  game->NextPlayer();
+  EXPECT_EQ(game->GetActualPlayerIndex(), 1);
+  EXPECT_EQ(game->GetActualTurnsWithoutAutoAuction(), 2);
+  EXPECT_FALSE(game->ActualPlayerHasMoved());
+
+  // With every seat lost nothing changes.
+  P(1).SetLost(true);
+  game->SetActualPlayerMoved(true);
+  game->NextPlayer();
+  EXPECT_EQ(game->GetActualPlayerIndex(), 1);
+  EXPECT_EQ(game->GetActualTurnsWithoutAutoAuction(), 2);
+  EXPECT_TRUE(game->ActualPlayerHasMoved());
 }
 
 TEST_F(GameTurnTest, AutomaticAuctionFallsDueAfterTheLapsOfTheRule) {
