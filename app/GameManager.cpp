@@ -9,6 +9,7 @@
 #include "engine/storage/Preferences.h"
 
 #include <limits>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -92,7 +93,10 @@ void GameManager::UseMatch(std::unique_ptr<Game> match, bool restored) {
     startGameTime = GetRuntime().GetClock().LocalNow();
 }
 
-void GameManager::DelayedMethod(std::function<void()> action) { RunAtEndOfFrame(std::move(action)); }
+// The runtime copies its end-of-frame calls: the copies share the action.
+void GameManager::DelayedMethod(StepAction action) {
+    RunAtEndOfFrame([shared = std::make_shared<StepAction>(std::move(action))] { (*shared)(); });
+}
 
 void GameManager::LoadScene(std::string_view sceneName) { GetRuntime().LoadScene(sceneName); }
 

@@ -69,7 +69,7 @@ public:
     void SetGame(Game::Players players, nlohmann::ordered_json jsonBoard, GameConfig gameConfig);
 
     // Runs the action once at the end of the current frame.
-    void DelayedMethod(std::function<void()> action) override;
+    void DelayedMethod(StepAction action) override;
     void LoadScene(std::string_view sceneName);
     void StartGame();
 

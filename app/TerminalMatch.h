@@ -39,7 +39,7 @@ private:
     // GameHost
     int MinDice() const override { return 2; }
     int MaxDice() const override { return 12; }
-    void DelayedMethod(std::function<void()> action) override { queue.Add(std::move(action)); }
+    void DelayedMethod(StepAction action) override { queue.Add(std::move(action)); }
     bool HoldsMatch() const override { return game != nullptr; }
 
     // HostFrontEnd: random faces and sectors, the lowest stake, every card accepted.

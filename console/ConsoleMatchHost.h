@@ -38,7 +38,7 @@ public:
     // GameHost
     int MinDice() const override;
     int MaxDice() const override;
-    void DelayedMethod(std::function<void()> action) override { queue_.Add(std::move(action)); }
+    void DelayedMethod(StepAction action) override { queue_.Add(std::move(action)); }
     bool HoldsMatch() const override { return protocol_.Attached(); }
 
     // HostFrontEnd

@@ -3,7 +3,7 @@
 // computer-player decision passes, and whether a current match is held.
 #pragma once
 
-#include <functional>
+#include "core/host/StepAction.h"
 
 class GameHost {
  public:
@@ -14,7 +14,7 @@ class GameHost {
   virtual int MaxDice() const = 0;
 
   // Runs the action once at the end of the current frame.
-  virtual void DelayedMethod(std::function<void()> action) = 0;
+  virtual void DelayedMethod(StepAction action) = 0;
 
   // True while the application holds a current match.
   virtual bool HoldsMatch() const = 0;

@@ -61,7 +61,7 @@ class NoHost : public GameHost {
 public:
     int MinDice() const override { return 2; }
     int MaxDice() const override { return 12; }
-    void DelayedMethod(std::function<void()>) override {}
+    void DelayedMethod(StepAction) override {}
     bool HoldsMatch() const override { return true; }
 };
 

@@ -34,7 +34,7 @@ class ShippedBoard : public ::testing::Test, public GameHost {
 
   std::int32_t MinDice() const override { return 2; }
   std::int32_t MaxDice() const override { return 12; }
-  void DelayedMethod(std::function<void()>) override {}
+  void DelayedMethod(StepAction) override {}
   bool HoldsMatch() const override { return true; }
 
   std::unique_ptr<Game> match;

@@ -2,14 +2,12 @@
 // match held, and deferred work dropped (nothing is played on).
 #pragma once
 
-#include <functional>
-
 #include "core/GameHost.h"
 
 class FuzzHost : public GameHost {
  public:
   int MinDice() const override { return 2; }
   int MaxDice() const override { return 12; }
-  void DelayedMethod(std::function<void()>) override {}
+  void DelayedMethod(StepAction) override {}
   bool HoldsMatch() const override { return true; }
 };

@@ -53,7 +53,7 @@ protected:
     // GameHost
     int MinDice() const override { return 2; }
     int MaxDice() const override { return 12; }
-    void DelayedMethod(std::function<void()> action) override { queue.Add(std::move(action)); }
+    void DelayedMethod(StepAction action) override { queue.Add(std::move(action)); }
     bool HoldsMatch() const override { return true; }
 
     // HostFrontEnd: records each request and answers it at once.

@@ -1,6 +1,7 @@
-// The work of a host step: a movable void() callable kept in place when its
-// captures fit (a few pointers and a shared pointer, or a std::function), so
-// queueing a step allocates nothing; a larger one is kept on the heap.
+// The work of a host step or of the engine's end-of-frame deferral: a movable
+// void() callable kept in place when its captures fit (a few pointers and a
+// shared pointer, or a std::function), so queueing it allocates nothing; a
+// larger one is kept on the heap.
 #pragma once
 
 #include <concepts>

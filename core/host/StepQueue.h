@@ -7,19 +7,19 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <utility>
 #include <vector>
 
 #include "core/host/HostFrontEnd.h"
 #include "core/host/HostStep.h"
+#include "core/host/StepAction.h"
 
 class Game;
 
 class StepQueue {
 public:
     // The engine's end-of-frame work (GameHost::DelayedMethod).
-    void Add(std::function<void()>&& action) { pending.emplace_back(std::move(action)); }
+    void Add(StepAction&& action) { pending.emplace_back(std::move(action)); }
     // A step of the protocol (HostFrontEnd::Schedule).
     void Add(HostFrontEnd::Pace pace, HostStep&& step) { pending.emplace_back(std::move(step), pace); }
 
@@ -31,7 +31,7 @@ public:
 
 private:
     struct Work {
-        explicit Work(std::function<void()>&& action) : step(std::move(action)) {}
+        explicit Work(StepAction&& action) : step(std::move(action)) {}
         Work(HostStep&& step, HostFrontEnd::Pace pace)
             : step(std::move(step)), pace(pace), framesToWait(pace == HostFrontEnd::Pace::AuctionBoard ? 1 : 0) {}
 

@@ -11,7 +11,7 @@ void PassiveHost::RunDeferred() {
 }
 
 void PassiveHost::RunFrame() {
-    std::vector<std::function<void()>> frame;
+    std::vector<StepAction> frame;
     frame.swap(deferred);
     for (auto& work : frame) work();
 }

@@ -3,7 +3,6 @@
 // kept until the test runs it, and a match held unless told otherwise.
 #pragma once
 
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -13,7 +12,7 @@ class PassiveHost : public GameHost {
 public:
     int MinDice() const override { return 2; }
     int MaxDice() const override { return 12; }
-    void DelayedMethod(std::function<void()> action) override { deferred.push_back(std::move(action)); }
+    void DelayedMethod(StepAction action) override { deferred.push_back(std::move(action)); }
     bool HoldsMatch() const override { return holdsMatch; }
 
     // Runs the deferred work in order, and the work it defers, until none is left.
@@ -22,5 +21,5 @@ public:
     void RunFrame();
 
     bool holdsMatch = true;
-    std::vector<std::function<void()>> deferred;
+    std::vector<StepAction> deferred;
 };
