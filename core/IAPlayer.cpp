@@ -249,9 +249,9 @@ void IAPlayer::AnswerLanding(Game& game, const PlayerActions& playerActions, Obt
 
 bool IAPlayer::CanNegotiate() const {
   for (const ObtainableTile* owned : GetOwnedTiles()) {
-    if (owned->GetNeighbor() == nullptr) continue;
-    for (const Tile* tile : owned->GetNeighbor()->GetTiles()) {
-      const ObtainableTile* property = tile->AsObtainable();
+    const Neighbor* group = owned->GetNeighbor();
+    if (group == nullptr || group->IsOwner(*this)) continue;
+    for (const ObtainableTile* property : group->GetProperties()) {
       if (property == nullptr || property->GetOwner() == nullptr) continue;
       if (property->GetOwner() != this && !property->GetOwner()->HasLost()) return true;
     }
@@ -378,11 +378,12 @@ void IAPlayer::ProposeTrade(Game& game, bool beforeMove) {
   candidates.clear();
   std::int32_t fewestMissing = std::numeric_limits<std::int32_t>::max();
   for (const ObtainableTile* owned : GetOwnedTiles()) {
-    if (owned->GetNeighbor() == nullptr) continue;
+    // A group all its own offers nothing.
+    const Neighbor* group = owned->GetNeighbor();
+    if (group == nullptr || group->IsOwner(*this)) continue;
     const std::size_t groupStart = candidates.size();
     std::int32_t notOwned = 0;
-    for (Tile* tile : owned->GetNeighbor()->GetTiles()) {
-      ObtainableTile* property = tile->AsObtainable();
+    for (ObtainableTile* property : group->GetProperties()) {
       const Player* owner = property == nullptr ? nullptr : property->GetOwner();
       if (owner == this) continue;
       ++notOwned;
@@ -463,12 +464,11 @@ void IAPlayer::Administrate(Game& game) {
   const std::int32_t housesPerHotel = game.GetGameConfig().GetAmountHousesPerHotel();
   const auto streets = static_cast<std::int32_t>(group.GetTiles().size());
   std::int32_t highestPrice = 0;
-  const std::int32_t firstMaximum = group.GetTiles().front()->AsBuilding()->GetMaxAmountBuilt();
+  const std::int32_t firstMaximum = group.GetStreets().front()->GetMaxAmountBuilt();
   bool sameMaximum = true;
-  for (const Tile* tile : group.GetTiles()) {
-    const BuildingTile& street = *tile->AsBuilding();
-    highestPrice = std::max(highestPrice, street.GetPricePerBuild());
-    sameMaximum = sameMaximum && street.GetMaxAmountBuilt() == firstMaximum;
+  for (const BuildingTile* street : group.GetStreets()) {
+    highestPrice = std::max(highestPrice, street->GetPricePerBuild());
+    sameMaximum = sameMaximum && street->GetMaxAmountBuilt() == firstMaximum;
   }
   const std::int64_t capacity = static_cast<std::int64_t>(streets) * (housesPerHotel + 1);
   const std::int64_t affordable = highestPrice > 0 ? GetCash() / highestPrice : 0;
@@ -495,10 +495,8 @@ void IAPlayer::Administrate(Game& game) {
     }
   }
   std::int64_t constructionPrice = 0;
-  for (const Tile* tile : group.GetTiles()) {
-    const BuildingTile& street = *tile->AsBuilding();
-    constructionPrice += static_cast<std::int64_t>(street.GetPricePerBuild()) * (perStreet - street.GetAmountBuilt());
-  }
+  for (const BuildingTile* street : group.GetStreets())
+    constructionPrice += static_cast<std::int64_t>(street->GetPricePerBuild()) * (perStreet - street->GetAmountBuilt());
   const std::int32_t price = SaturateToInt32(constructionPrice);
   // Streets of one maximum ask for the same count once cut, which Build
   // leaves even; streets of different maxima are evened by CanBuild first.

@@ -50,7 +50,7 @@ bool EvenRequest(const Neighbor& group, const Player& player, Constructions& con
   if (!group.IsOwner(player)) return false;
   const std::vector<Tile*>& tiles = group.GetTiles();
   for (std::size_t i = 0; i < tiles.size(); ++i) {
-    BuildingTile* street = tiles[i]->AsBuilding();
+    BuildingTile* street = group.GetStreets()[i];
     if (street == nullptr) return false;
     const auto found = constructions.find(tiles[i]);
     if (found == constructions.end()) return false;
@@ -85,10 +85,14 @@ bool EvenRequest(const Neighbor& group, const Player& player, Constructions& con
 }  // namespace
 
 Neighbor::Neighbor(std::string id, std::vector<Tile*> tiles) : id(std::move(id)), tiles(std::move(tiles)) {
+  properties.reserve(this->tiles.size());
+  streets.reserve(this->tiles.size());
   for (Tile* tile : this->tiles) {
     Neighbor* earlier = tile->GetNeighbor();
     if (earlier != nullptr && earlier != this) earlier->told = false;
     tile->SetNeighbor(this);
+    properties.push_back(tile->AsObtainable());
+    streets.push_back(tile->AsBuilding());
   }
   OnOwnerChanged();
 }
@@ -99,21 +103,19 @@ bool Neighbor::IsOwner(const Player& player) const {
 }
 
 void Neighbor::OnOwnerChanged() {
-  const ObtainableTile* first = tiles.empty() ? nullptr : tiles.front()->AsObtainable();
+  const ObtainableTile* first = properties.empty() ? nullptr : properties.front();
   const Player* candidate = first != nullptr ? first->GetOwner() : nullptr;
   soleOwner = candidate != nullptr && EveryTileOwnedBy(*candidate) ? candidate : nullptr;
 }
 
 bool Neighbor::EveryTileOwnedBy(const Player& player) const {
-  return std::all_of(tiles.begin(), tiles.end(), [&player](const Tile* tile) {
-    const ObtainableTile* property = tile->AsObtainable();
+  return std::all_of(properties.begin(), properties.end(), [&player](const ObtainableTile* property) {
     return property != nullptr && property->GetOwner() == &player;
   });
 }
 
 std::int32_t Neighbor::AmountOwnedBy(const Player& player) const {
-  return static_cast<std::int32_t>(std::count_if(tiles.begin(), tiles.end(), [&player](const Tile* tile) {
-    const ObtainableTile* property = tile->AsObtainable();
+  return static_cast<std::int32_t>(std::count_if(properties.begin(), properties.end(), [&player](const ObtainableTile* property) {
     return property != nullptr && property->GetOwner() == &player;
   }));
 }

@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "core/Recycled.h"
+
+class BuildingTile;
 class Game;
+class ObtainableTile;
 class Player;
 class Tile;
 
@@ -25,6 +29,12 @@ class Neighbor {
 
   const std::string& GetId() const { return id; }
   const std::vector<Tile*>& GetTiles() const { return tiles; }
+  // The tiles as properties and as streets, in the same order (null where a
+  // tile is none); their blocks come from the recycled free lists.
+  using Properties = std::vector<ObtainableTile*, RecycledAllocator<ObtainableTile*>>;
+  using Streets = std::vector<BuildingTile*, RecycledAllocator<BuildingTile*>>;
+  const Properties& GetProperties() const { return properties; }
+  const Streets& GetStreets() const { return streets; }
 
   // Every tile is a property owned by `player` (an empty group: true).
   bool IsOwner(const Player& player) const;
@@ -49,6 +59,8 @@ class Neighbor {
 
   std::string id;
   std::vector<Tile*> tiles;
+  Properties properties;
+  Streets streets;
   // Who owns every tile (null: nobody), kept by OnOwnerChanged.
   const Player* soleOwner = nullptr;
   // False once a later group takes one of the tiles: its changes of owner
