@@ -5,9 +5,12 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -66,14 +69,21 @@ public:
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
-    // Subscribes for as long as the returned connection lives.
-    [[nodiscard]] Connection Connect(Callback callback) {
-        return Connection(state_, state_->Add(nullptr, std::move(callback)));
+    // Subscribes any callable taking the arguments (a lambda, a Callback) for
+    // as long as the returned connection lives.
+    template <typename Handler>
+        requires std::is_invocable_v<std::decay_t<Handler>&, Args...>
+    [[nodiscard]] Connection Connect(Handler&& handler) {
+        return Connection(state_, state_->Add(nullptr, std::forward<Handler>(handler)));
     }
 
     // Subscribes under an identity (usually the subscribing object) until
     // Unsubscribe(owner) or Clear(); the identity answers IsSubscribed.
-    void Subscribe(const void* owner, Callback callback) { state_->Add(owner, std::move(callback)); }
+    template <typename Handler>
+        requires std::is_invocable_v<std::decay_t<Handler>&, Args...>
+    void Subscribe(const void* owner, Handler&& handler) {
+        state_->Add(owner, std::forward<Handler>(handler));
+    }
     void Unsubscribe(const void* owner) { state_->RemoveOwner(owner); }
     bool IsSubscribed(const void* owner) const { return state_->HasOwner(owner); }
 
@@ -94,15 +104,50 @@ public:
                 if (!state.alive) return;
                 if (!state.Contains(entry.id)) continue;
             }
-            entry.callback(args...);
+            entry.slot.Call(args...);
         }
     }
 
 private:
+    // One subscriber's callable. One that copies as plain bytes and fits (a
+    // lambda capturing a few pointers or references) is held in place; any
+    // other is held once on the heap, shared by the copies of the list.
+    class Slot {
+    public:
+        template <typename Callable>
+        explicit Slot(Callable&& callable) {
+            using Held = std::decay_t<Callable>;
+            if constexpr (kInPlace<Held>) {
+                new (storage_) Held(std::forward<Callable>(callable));
+                invoke_ = [](const Slot& self, Args... args) {
+                    (*std::launder(reinterpret_cast<Held*>(self.storage_)))(std::forward<Args>(args)...);
+                };
+            } else {
+                shared_ = std::make_shared<Held>(std::forward<Callable>(callable));
+                invoke_ = [](const Slot& self, Args... args) {
+                    (*static_cast<Held*>(self.shared_.get()))(std::forward<Args>(args)...);
+                };
+            }
+        }
+
+        void Call(Args... args) const { invoke_(*this, std::forward<Args>(args)...); }
+
+    private:
+        static constexpr std::size_t kStorage = 2 * sizeof(void*);
+        template <typename Held>
+        static constexpr bool kInPlace =
+            sizeof(Held) <= kStorage && alignof(Held) <= alignof(void*) && std::is_trivially_copyable_v<Held>;
+
+        void (*invoke_)(const Slot& self, Args... args);
+        // Mutable: the list calls through const, as std::function lets a mutable lambda run.
+        alignas(void*) mutable std::byte storage_[kStorage]{};
+        std::shared_ptr<void> shared_;
+    };
+
     struct Entry {
         std::uint64_t id;
         const void* owner;
-        Callback callback;
+        Slot slot;
     };
     using Entries = std::vector<Entry>;
 
@@ -159,14 +204,19 @@ private:
             if (!replaced.empty()) std::vector<std::unique_ptr<Entries>> release = std::move(replaced);
             if (keptByRaise) std::shared_ptr<State> release = std::move(keptByRaise);
         }
-        std::uint64_t Add(const void* owner, Callback callback) {
-            Writable().push_back(Entry{nextId, owner, std::move(callback)});
+        template <typename Callable>
+        std::uint64_t Add(const void* owner, Callable&& callable) {
+            Writable().push_back(Entry{nextId, owner, Slot(std::forward<Callable>(callable))});
             return nextId++;
         }
         template <typename Pred>
         void RemoveIf(Pred pred) {
-            if (std::none_of(entries->begin(), entries->end(), pred)) return;
-            std::erase_if(Writable(), pred);
+            const auto first = std::find_if(entries->begin(), entries->end(), pred);
+            if (first == entries->end()) return;
+            if (raising > 0)
+                std::erase_if(Writable(), pred);
+            else
+                entries->erase(std::remove_if(first, entries->end(), pred), entries->end());
         }
         void Remove(std::uint64_t id) {
             RemoveIf([id](const Entry& e) { return e.id == id; });

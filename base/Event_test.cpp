@@ -36,6 +36,34 @@ TEST(Event, RaiseRunsOverTheSnapshotTakenAtItsStart) {
     EXPECT_EQ(late, 1);
 }
 
+// Small callables are held in place, others (here one capturing a shared
+// pointer and a string) on the heap; both kinds run, keep their state and are
+// freed when disconnected, also from inside a raise.
+TEST(Event, HoldsAnyCallableAndFreesItWhenDisconnected) {
+    using Numbered = base::Event<int, const std::string&>;
+    Numbered event;
+    std::vector<std::string> calls;
+    auto token = std::make_shared<int>(0);
+    Numbered::Connection large;
+    auto small = event.Connect([&](int v, const std::string& s) {
+        calls.push_back("small" + std::to_string(v) + s);
+        if (v == 3) large.Reset();
+    });
+    large = event.Connect([&calls, token, name = std::string("large")](int v, const std::string& s) {
+        calls.push_back(name + std::to_string(v) + s);
+    });
+    auto counter = event.Connect([&calls, n = 0](int, const std::string&) mutable { calls.push_back("n" + std::to_string(++n)); });
+    Numbered::Callback callback = [&](int v, const std::string&) { calls.push_back("cb" + std::to_string(v)); };
+    auto wrapped = event.Connect(callback);
+    event.Raise(1, "a");
+    event.Raise(2, "b");
+    EXPECT_EQ(token.use_count(), 2);
+    event.Raise(3, "c");
+    EXPECT_EQ(token.use_count(), 1) << "a disconnected callable is freed";
+    EXPECT_EQ(calls, (std::vector<std::string>{"small1a", "large1a", "n1", "cb1", "small2b", "large2b", "n2", "cb2",
+                                               "small3c", "n3", "cb3"}));
+}
+
 TEST(Event, ConnectionDisconnectsWhenDestroyedAndOutlivesTheEvent) {
     int calls = 0;
     base::Event<>::Connection survivor;
