@@ -48,6 +48,15 @@ bool NamesExactly(const Constructions& request, const Neighbor& group) {
          });
 }
 
+// A scratch list emptied for its next use; the first use makes room for an
+// entry per tile of the board.
+template <typename Entry>
+std::vector<Entry>& Cleared(std::vector<Entry>& list, const Game& game) {
+  if (list.capacity() == 0) list.reserve(game.GetBoard().size());
+  list.clear();
+  return list;
+}
+
 }  // namespace
 
 // The computer players alive on this thread, by slot. A slot's generation
@@ -374,8 +383,7 @@ void IAPlayer::ProposeTrade(Game& game, bool beforeMove) {
   // narrowed to those that leave the fewest tiles of their group missing. All
   // the candidates of a group leave the same ones missing, so one pass over
   // the group finds them and counts the tiles it lacks.
-  std::vector<ObtainableTile*>& candidates = tradeCandidates;
-  candidates.clear();
+  std::vector<ObtainableTile*>& candidates = Cleared(tradeCandidates, game);
   std::int32_t fewestMissing = std::numeric_limits<std::int32_t>::max();
   for (const ObtainableTile* owned : GetOwnedTiles()) {
     // A group all its own offers nothing.
@@ -448,8 +456,7 @@ void IAPlayer::Administrate(Game& game) {
   for (ObtainableTile* owned : GetOwnedTiles())
     if (owned->IsMortgaged() && owned->GetMortgagePrice() < GetCash()) game.UnMortgage(*this, *owned);
 
-  std::vector<Neighbor*>& groups = buildableGroups;
-  groups.clear();
+  std::vector<Neighbor*>& groups = Cleared(buildableGroups, game);
   for (const ObtainableTile* owned : GetOwnedTiles()) {
     Neighbor* group = owned->GetNeighbor();
     if (owned->AsBuilding() == nullptr || group == nullptr) continue;
@@ -475,24 +482,13 @@ void IAPlayer::Administrate(Game& game) {
   const std::int64_t buildings = std::min(capacity, affordable);
   const auto perStreet = static_cast<std::int32_t>(std::min<std::int64_t>(buildings / streets, housesPerHotel + 1));
 
-  // The last request is rewritten while it names the same streets; otherwise
-  // its entries join the spare ones, renamed for the new streets.
-  Constructions& request = buildRequest;
+  // The group's own request is rewritten while it names the group's streets.
+  Constructions& request = BuildRequestFor(game, group);
   if (NamesExactly(request, group)) {
     for (auto& [tile, count] : request) count = perStreet;
   } else {
-    spareBuildEntries.merge(request);
     request.clear();
-    for (const Tile* tile : group.GetTiles()) {
-      if (spareBuildEntries.empty()) {
-        request[tile] = perStreet;
-      } else {
-        auto entry = spareBuildEntries.extract(spareBuildEntries.begin());
-        entry.key() = tile;
-        entry.mapped() = perStreet;
-        request.insert(std::move(entry));  // a street named twice keeps one entry
-      }
-    }
+    for (const Tile* tile : group.GetTiles()) request[tile] = perStreet;  // a street named twice keeps one entry
   }
   std::int64_t constructionPrice = 0;
   for (const BuildingTile* street : group.GetStreets())
@@ -505,16 +501,23 @@ void IAPlayer::Administrate(Game& game) {
   game.OnIaBuilt(*this, request, price);
 }
 
+Constructions& IAPlayer::BuildRequestFor(const Game& game, const Neighbor& group) {
+  const auto kept = std::find_if(buildRequests.begin(), buildRequests.end(),
+                                 [&group](const auto& entry) { return entry.first == &group; });
+  if (kept != buildRequests.end()) return kept->second;
+  // Room for every group of the board at once, so a request never moves.
+  if (buildRequests.capacity() == 0) buildRequests.reserve(game.GetNeighbors().size());
+  return buildRequests.emplace_back(&group, Constructions()).second;
+}
+
 // ---- Debts
 
 void IAPlayer::SellSomething(Game& game) {
   // Properties outside complete groups go first, in random order, until the
   // debt is covered; then those of complete groups.
-  std::vector<ObtainableTile*>& scattered = scatteredForSale;
-  std::vector<ObtainableTile*>& grouped = groupedForSale;
-  scattered.clear();
-  grouped.clear();
-  sale.clear();
+  std::vector<ObtainableTile*>& scattered = Cleared(scatteredForSale, game);
+  std::vector<ObtainableTile*>& grouped = Cleared(groupedForSale, game);
+  Cleared(sale, game);
   for (ObtainableTile* owned : GetOwnedTiles()) {
     const Neighbor* group = owned->GetNeighbor();
     (group != nullptr && group->IsOwner(*this) ? grouped : scattered).push_back(owned);

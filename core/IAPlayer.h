@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "base/Event.h"
@@ -105,6 +106,8 @@ class IAPlayer final : public Player {
   void JudgeOffer(const std::shared_ptr<Trade>& trade);
   void ProposeTrade(Game& game, bool beforeMove);
   void MortgageOneProperty(Game& game);
+  // The build request kept for `group` (empty at first).
+  Constructions& BuildRequestFor(const Game& game, const Neighbor& group);
 
   std::int32_t probNegotiationBeforeMove = 10;
   std::int32_t probAdminBeforeMove = 10;
@@ -116,15 +119,13 @@ class IAPlayer final : public Player {
   std::shared_ptr<Auction> actualAuction;
   std::int32_t actualAuctionMaxBid = 0;
   bool iaIsBeforeMove = true;
-  // Scratch lists of ProposeTrade, Administrate and SellSomething, kept with
-  // their room from call to call.
+  // Scratch lists of ProposeTrade, Administrate and SellSomething, sized for
+  // the board at their first use and kept with their room from call to call.
   std::vector<ObtainableTile*> tradeCandidates;
   std::vector<Neighbor*> buildableGroups;
   std::vector<ObtainableTile*> scatteredForSale;
   std::vector<ObtainableTile*> groupedForSale;
   std::vector<ObtainableTile*> sale;
-  // The entries of Administrate's past build requests, renamed for the next one.
-  Constructions spareBuildEntries;
   // Trades addressed to it whose deferred answer has not run yet.
   std::vector<std::shared_ptr<Trade>> offersToJudge;
   // Landings on unowned properties; an entry waits from the landing to its
@@ -154,6 +155,6 @@ class IAPlayer final : public Player {
   base::Event<Player*, ObtainableTile&, std::int32_t>::Connection auctionEndedConnection;
   base::Event<const std::shared_ptr<Trade>&>::Connection playerMakesOfferConnection;
 
-  // Administrate's last build request, kept while it names the same streets.
-  Constructions buildRequest;
+  // Administrate's build requests, one kept for each group it built on.
+  std::vector<std::pair<const Neighbor*, Constructions>> buildRequests;
 };

@@ -543,6 +543,38 @@ TEST_F(ComputerPlayerTest, BuildsEvenlyWhatItsCashAffords) {
   EXPECT_EQ(ia.GetCash(), 400);
 }
 
+TEST_F(ComputerPlayerTest, EachBuildRequestNamesTheChosenGroupOnly) {
+  // Groups in the order of its properties: A, then B. Each request names the
+  // chosen group's streets with what was added, whatever was built before.
+  Build("CH", [](Json& rules) { rules["housesPerHotel"] = 4; });
+  IAPlayer& ia = IA(0);
+  for (const char* id : {"streetA1", "streetA2", "streetB1", "streetB2", "streetB3"}) Give(ia, id);
+  Constructions built;
+  auto connection = Game::onIaBuilt.Connect([&built](IAPlayer&, const Constructions& request, std::int32_t) { built = request; });
+  struct Step {
+    int group;
+    std::int32_t cash;
+    std::vector<std::string> streets;
+    std::int32_t added;  // on each street
+  };
+  const std::vector<Step> steps{
+      {1, 300, {"streetB1", "streetB2", "streetB3"}, 1},
+      {0, 200, {"streetA1", "streetA2"}, 2},
+      {1, 600, {"streetB1", "streetB2", "streetB3"}, 1},
+      {0, 300, {"streetA1", "streetA2"}, 1},
+  };
+  for (const Step& step : steps) {
+    SetCash(ia, step.cash);
+    random->Push({step.group});
+    ia.Administrate(*game);
+    Constructions expected;
+    for (const std::string& id : step.streets) expected[game->FindTile(id)] = step.added;
+    EXPECT_EQ(built, expected) << "group " << step.group << " with " << step.cash;
+  }
+  EXPECT_EQ(Street("streetA1").GetAmountBuilt(), 3);
+  EXPECT_EQ(Street("streetB3").GetAmountBuilt(), 2);
+}
+
 TEST_F(ComputerPlayerTest, StreetsOfDifferentMaximaAreEvenedBeforeBuilding) {
   // Maxima 1, 0 and 3 on group B, cash 1100: 3 asked on each street, cut to
   // 1, 0, 3 and evened down to 1, 0, 1 before the building.
