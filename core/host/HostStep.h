@@ -26,7 +26,7 @@ public:
     // A step for the turn the clock shows now.
     template <typename Action>
     HostStep(Action&& action, const Clock& clock)
-        : action(std::forward<Action>(action)), clock(&clock), turn(clock.turnsPlayed) {}
+        : clock(&clock), turn(clock.turnsPlayed), action(std::forward<Action>(action)) {}
 
     bool Expired() const { return clock != nullptr && (turn != clock->turnsPlayed || clock->matchEnded); }
 
@@ -36,7 +36,8 @@ public:
     }
 
 private:
-    StepAction action;
+    // The action comes last: moving a step copies the rest first.
     const Clock* clock = nullptr;
     std::int32_t turn = 0;
+    StepAction action;
 };

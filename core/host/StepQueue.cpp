@@ -1,30 +1,30 @@
 #include "core/host/StepQueue.h"
 
-#include <utility>
-
 #include "core/Game.h"
 
-using Pace = HostFrontEnd::Pace;
-
 bool StepQueue::RunFrame(const Game& match) {
-    if (pending.empty()) return false;
-    running.swap(pending);
-    for (Work& work : running) {
-        if (work.step.Expired()) continue;
-        if (work.framesToWait > 0) {
-            --work.framesToWait;
-            pending.push_back(std::move(work));
-        } else if (work.pace == Pace::NoAuction && match.GetActualAuction() != nullptr) {
-            pending.push_back(std::move(work)); // the auction board is still open
-        } else {
+    if (pending->Empty()) return false;
+    FrameList<Work>& frame = *pending;
+    pending = &lists[pending == &lists[0] ? 1 : 0];
+    frame.TakeEach([this, &match](Work& work) {
+        if (work.step.Expired()) return;
+        if (work.hold != Hold::None && Waits(work, match))
+            pending->Emplace(std::move(work));
+        else
             work.step();
-        }
-    }
-    running.clear();
+    });
     return true;
 }
 
+bool StepQueue::Waits(Work& work, const Game& match) {
+    if (work.hold == Hold::NextFrame) {
+        work.hold = Hold::None;
+        return true;
+    }
+    return match.GetActualAuction() != nullptr; // the auction board is still open
+}
+
 void StepQueue::Clear() {
-    pending.clear();
-    running.clear();
+    lists[0].Clear();
+    lists[1].Clear();
 }

@@ -8,8 +8,8 @@
 
 #include <cstdint>
 #include <utility>
-#include <vector>
 
+#include "core/host/FrameList.h"
 #include "core/host/HostFrontEnd.h"
 #include "core/host/HostStep.h"
 #include "core/host/StepAction.h"
@@ -18,27 +18,46 @@ class Game;
 
 class StepQueue {
 public:
+    StepQueue() = default;
+    StepQueue(const StepQueue&) = delete;
+    StepQueue& operator=(const StepQueue&) = delete;
+
     // The engine's end-of-frame work (GameHost::DelayedMethod).
-    void Add(StepAction&& action) { pending.emplace_back(std::move(action)); }
+    void Add(StepAction&& action) { pending->Emplace(std::move(action)); }
     // A step of the protocol (HostFrontEnd::Schedule).
-    void Add(HostFrontEnd::Pace pace, HostStep&& step) { pending.emplace_back(std::move(step), pace); }
+    void Add(HostFrontEnd::Pace pace, HostStep&& step) { pending->Emplace(std::move(step), HoldFor(pace)); }
 
     // Runs the work queued before this frame's end for `match`; false when
     // there was none.
     bool RunFrame(const Game& match);
-    bool Empty() const { return pending.empty(); }
+    bool Empty() const { return pending->Empty(); }
     void Clear();
 
 private:
-    struct Work {
-        explicit Work(StepAction&& action) : step(std::move(action)) {}
-        Work(HostStep&& step, HostFrontEnd::Pace pace)
-            : step(std::move(step)), pace(pace), framesToWait(pace == HostFrontEnd::Pace::AuctionBoard ? 1 : 0) {}
-
-        HostStep step;
-        HostFrontEnd::Pace pace = HostFrontEnd::Pace::Shown;
-        std::int32_t framesToWait = 0;
+    // What a step waits for before it runs.
+    enum class Hold : std::uint8_t {
+        None,
+        NextFrame, // then runs
+        NoAuction, // frame after frame, while an auction runs
     };
-    std::vector<Work> pending;
-    std::vector<Work> running; // the frame being run (its capacity is kept)
+    static Hold HoldFor(HostFrontEnd::Pace pace) {
+        switch (pace) {
+        case HostFrontEnd::Pace::AuctionBoard: return Hold::NextFrame;
+        case HostFrontEnd::Pace::NoAuction: return Hold::NoAuction;
+        default: return Hold::None;
+        }
+    }
+    struct Work {
+        explicit Work(StepAction&& action) noexcept : step(std::move(action)) {}
+        Work(HostStep&& step, Hold hold) noexcept : hold(hold), step(std::move(step)) {}
+
+        Hold hold = Hold::None;
+        HostStep step;
+    };
+    // Whether a held step waits another frame (a step held for one frame
+    // waits this once).
+    static bool Waits(Work& work, const Game& match);
+
+    FrameList<Work> lists[2];
+    FrameList<Work>* pending = &lists[0]; // the other list is the frame being run
 };

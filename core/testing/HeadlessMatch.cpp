@@ -1,5 +1,7 @@
 #include "core/testing/HeadlessMatch.h"
 
+#include <algorithm>
+
 #include "core/Game.h"
 #include "core/GameConfig.h"
 #include "core/IAPlayer.h"
@@ -66,6 +68,10 @@ bool HeadlessMatch::Over() const {
   return host.MatchEnded() || host.TurnsPlayed() >= turnCap || !Failure().empty();
 }
 
+bool HeadlessMatch::Broken() const {
+  return !host.Failure().empty() || (checker != nullptr && checker->Failed());
+}
+
 const std::string& HeadlessMatch::Failure() const {
   if (!host.Failure().empty()) return host.Failure();
   if (checker != nullptr && checker->Failed()) return checker->Failure();
@@ -87,9 +93,11 @@ void HeadlessMatch::PlayFrames(std::int64_t frameCount) { Play(turnCap, frameCou
 
 void HeadlessMatch::Play(std::int32_t turns, std::int64_t frameCount) {
   Begin();
-  const std::int32_t goal = host.TurnsPlayed() + turns;
+  if (!stall.empty()) return;
+  const std::int32_t stopAt = std::min(host.TurnsPlayed() + turns, turnCap);
   const std::int64_t turnBudget = kFramesPerTurn * (turns + 1);
-  for (std::int64_t frame = 0; frame < frameCount && !Over() && host.TurnsPlayed() < goal; ++frame) {
+  for (std::int64_t frame = 0;
+       frame < frameCount && host.TurnsPlayed() < stopAt && !host.MatchEnded() && !Broken(); ++frame) {
     if (!host.RunFrame()) {
       stall = "stalled: nothing is pending while the match waits (turn " + std::to_string(host.TurnsPlayed()) + ")";
       return;

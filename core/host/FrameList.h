@@ -1,0 +1,78 @@
+// The items of one frame: a list that grows by appending and is then taken
+// out whole, in order, each item destroyed right after it is taken, keeping
+// its room for the next frame. Appending stays cheap: growing is out of line.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+template <typename Item>
+class FrameList {
+    static_assert(std::is_nothrow_move_constructible_v<Item>);
+
+public:
+    FrameList() = default;
+    FrameList(const FrameList&) = delete;
+    FrameList& operator=(const FrameList&) = delete;
+    ~FrameList() {
+        Clear();
+        std::allocator<Item>().deallocate(first, static_cast<std::size_t>(limit - first));
+    }
+
+    bool Empty() const { return last == first; }
+
+    template <typename... Args>
+        requires std::is_nothrow_constructible_v<Item, Args...>
+    void Emplace(Args&&... args) {
+        if (last == limit) [[unlikely]]
+            Grow();
+        std::construct_at(last++, std::forward<Args>(args)...);
+    }
+
+    // Calls take(item) on each item in order and destroys it; the list is
+    // left empty, also when take throws (the items not taken are dropped).
+    // take must not append to this list.
+    template <typename Take>
+    void TakeEach(Take&& take) {
+        Item* next = first;
+        Item* const end = last;
+        try {
+            for (; next != end; ++next) {
+                take(*next);
+                std::destroy_at(next);
+            }
+        } catch (...) {
+            std::destroy(next, end);
+            last = first;
+            throw;
+        }
+        last = first;
+    }
+
+    void Clear() {
+        std::destroy(first, last);
+        last = first;
+    }
+
+private:
+    [[gnu::noinline]] void Grow() {
+        const auto count = static_cast<std::size_t>(last - first);
+        const auto capacity = static_cast<std::size_t>(limit - first);
+        const std::size_t grown = capacity == 0 ? 8 : capacity * 2;
+        Item* const moved = std::allocator<Item>().allocate(grown);
+        for (std::size_t i = 0; i < count; ++i) {
+            std::construct_at(moved + i, std::move(first[i]));
+            std::destroy_at(first + i);
+        }
+        std::allocator<Item>().deallocate(first, capacity);
+        first = moved;
+        last = moved + count;
+        limit = moved + grown;
+    }
+
+    Item* first = nullptr;
+    Item* last = nullptr;  // past the last item
+    Item* limit = nullptr; // past the room
+};

@@ -1,0 +1,78 @@
+// The frame's list: items taken in order across growth, each released right
+// after it is taken; a throwing take drops the rest and leaves the list usable.
+#include "core/host/FrameList.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <numeric>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// An item that holds a share of a token, so that its release shows.
+struct Item {
+    Item(int value, std::shared_ptr<int> token) noexcept : value(value), token(std::move(token)) {}
+    int value;
+    std::shared_ptr<int> token;
+};
+
+std::vector<int> Values(int count) {
+    std::vector<int> values(static_cast<std::size_t>(count));
+    std::iota(values.begin(), values.end(), 0);
+    return values;
+}
+
+TEST(FrameList, TakesTheItemsInOrderAcrossGrowthAndReleasesEachRightAfterIt) {
+    const auto token = std::make_shared<int>(0);
+    FrameList<Item> list;
+    for (int value = 0; value < 20; ++value) list.Emplace(value, token); // outgrows its first room
+    std::vector<int> taken;
+    std::vector<long> sharesWhileTaken;
+    list.TakeEach([&](Item& item) {
+        taken.push_back(item.value);
+        sharesWhileTaken.push_back(token.use_count());
+    });
+    EXPECT_EQ(taken, Values(20));
+    std::vector<long> expected;
+    for (long left = 20; left > 0; --left) expected.push_back(left + 1); // the items before were released
+    EXPECT_EQ(sharesWhileTaken, expected);
+    EXPECT_TRUE(list.Empty());
+    EXPECT_EQ(token.use_count(), 1);
+}
+
+TEST(FrameList, AThrowingTakeDropsTheItemsNotTakenAndLeavesTheListUsable) {
+    const auto token = std::make_shared<int>(0);
+    FrameList<Item> list;
+    for (int value = 0; value < 5; ++value) list.Emplace(value, token);
+    std::vector<int> taken;
+    EXPECT_THROW(list.TakeEach([&](Item& item) {
+        if (item.value == 2) throw std::runtime_error("broken step");
+        taken.push_back(item.value);
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(taken, Values(2));
+    EXPECT_TRUE(list.Empty());
+    EXPECT_EQ(token.use_count(), 1);
+
+    list.Emplace(7, token);
+    taken.clear();
+    list.TakeEach([&](Item& item) { taken.push_back(item.value); });
+    EXPECT_EQ(taken, std::vector<int>{7});
+}
+
+TEST(FrameList, ClearAndTheListsEndReleaseWhatWasNotTaken) {
+    const auto token = std::make_shared<int>(0);
+    {
+        FrameList<Item> list;
+        for (int value = 0; value < 3; ++value) list.Emplace(value, token);
+        list.Clear();
+        EXPECT_TRUE(list.Empty());
+        EXPECT_EQ(token.use_count(), 1);
+        for (int value = 0; value < 12; ++value) list.Emplace(value, token);
+    }
+    EXPECT_EQ(token.use_count(), 1);
+}
+
+} // namespace
