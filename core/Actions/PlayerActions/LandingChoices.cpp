@@ -7,11 +7,22 @@
 #include "core/Recycled.h"
 #include "core/Tiles/ObtainableTile.h"
 
+namespace {
+// The three choices of one tile, made and freed together.
+struct Choices {
+  explicit Choices(ObtainableTile& tile) : buy(tile), auction(tile), invest(tile) {}
+  BuyTileAction buy;
+  StartAuctionAction auction;
+  InvestAction invest;
+};
+}  // namespace
+
 const PlayerActions& LandingChoices::OfferedTo(const Player& player, ObtainableTile& tile) {
   if (auction == nullptr) {
-    buy = MakeRecycledShared<BuyTileAction>(tile);
-    auction = MakeRecycledShared<StartAuctionAction>(tile);
-    invest = MakeRecycledShared<InvestAction>(tile);
+    const std::shared_ptr<Choices> choices = MakeRecycledShared<Choices>(tile);
+    buy = std::shared_ptr<PlayerAction>(choices, &choices->buy);
+    auction = std::shared_ptr<PlayerAction>(choices, &choices->auction);
+    invest = std::shared_ptr<PlayerAction>(choices, &choices->invest);
     offered.reserve(3);
   }
   offered.clear();

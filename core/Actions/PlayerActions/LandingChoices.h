@@ -22,6 +22,7 @@ class LandingChoices {
   const PlayerActions& OfferedTo(const Player& player, ObtainableTile& tile);
 
  private:
+  // The three share one block.
   std::shared_ptr<PlayerAction> buy;
   std::shared_ptr<PlayerAction> auction;
   std::shared_ptr<PlayerAction> invest;
