@@ -34,6 +34,9 @@ public:
             connections_.emplace_back(std::make_unique<Connection>(std::move(connection)));
     }
 
+    // Makes room for `count` connections in all, so that keeping them allocates once.
+    void Reserve(std::size_t count) { connections_.reserve(count); }
+    // Keeps the room made.
     void Clear() {
         while (!connections_.empty()) connections_.pop_back();
     }

@@ -13,6 +13,8 @@ namespace {
 // More bidder decisions than this in one call means a bidder keeps asking
 // for something the auction refuses.
 constexpr std::size_t kMaxDecisionsInOneCall = 100000;
+// The handlers the Subscribe functions listen with.
+constexpr std::size_t kHandlers = 38;
 } // namespace
 
 using Pace = HostFrontEnd::Pace;
@@ -22,6 +24,7 @@ void HostProtocol::Attach(Game& match) {
     clock = {};
     iaJailed = false;
     computerThrowPending = false;
+    connections.Reserve(kHandlers);
     SubscribeTurns();
     SubscribeLandings();
     SubscribeDealings();
