@@ -270,7 +270,7 @@ bool IAPlayer::CanNegotiate() const {
 
 bool IAPlayer::CanAdministrate() const {
   return std::any_of(GetOwnedTiles().begin(), GetOwnedTiles().end(), [this](const ObtainableTile* tile) {
-    return tile->AsBuilding() != nullptr && tile->GetNeighbor() != nullptr && tile->GetNeighbor()->IsOwner(*this);
+    return tile->GetNeighbor() != nullptr && tile->GetNeighbor()->IsOwner(*this) && tile->AsBuilding() != nullptr;
   });
 }
 
@@ -459,8 +459,8 @@ void IAPlayer::Administrate(Game& game) {
   std::vector<Neighbor*>& groups = Cleared(buildableGroups, game);
   for (const ObtainableTile* owned : GetOwnedTiles()) {
     Neighbor* group = owned->GetNeighbor();
-    if (owned->AsBuilding() == nullptr || group == nullptr) continue;
-    if (std::find(groups.begin(), groups.end(), group) == groups.end() && group->IsOwner(*this)) groups.push_back(group);
+    if (group == nullptr || !group->IsOwner(*this) || owned->AsBuilding() == nullptr) continue;
+    if (std::find(groups.begin(), groups.end(), group) == groups.end()) groups.push_back(group);
   }
   if (groups.empty()) {
     Resume(game);

@@ -97,11 +97,6 @@ Neighbor::Neighbor(std::string id, std::vector<Tile*> tiles) : id(std::move(id))
   OnOwnerChanged();
 }
 
-bool Neighbor::IsOwner(const Player& player) const {
-  if (!told) return EveryTileOwnedBy(player);
-  return tiles.empty() || soleOwner == &player;
-}
-
 void Neighbor::OnOwnerChanged() {
   const ObtainableTile* first = properties.empty() ? nullptr : properties.front();
   const Player* candidate = first != nullptr ? first->GetOwner() : nullptr;

@@ -37,7 +37,10 @@ class Neighbor {
   const Streets& GetStreets() const { return streets; }
 
   // Every tile is a property owned by `player` (an empty group: true).
-  bool IsOwner(const Player& player) const;
+  bool IsOwner(const Player& player) const {
+    if (!told) return EveryTileOwnedBy(player);
+    return tiles.empty() || soleOwner == &player;
+  }
   // Told by a tile of the group when its owner changes.
   void OnOwnerChanged();
   // How many of the group's properties `player` owns.
