@@ -1,12 +1,13 @@
 #include "core/host/StepQueue.h"
 
+#include <utility>
+
 #include "core/Game.h"
 
 bool StepQueue::RunFrame(const Game& match) {
     if (pending->Empty()) return false;
-    FrameList<Work>& frame = *pending;
-    pending = &lists[pending == &lists[0] ? 1 : 0];
-    frame.TakeEach([this, &match](Work& work) {
+    std::swap(pending, running);
+    running->TakeEach([this, &match](Work& work) {
         if (work.step.Expired()) return;
         if (work.hold != Hold::None && Waits(work, match))
             pending->Emplace(std::move(work));

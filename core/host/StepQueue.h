@@ -59,5 +59,6 @@ private:
     static bool Waits(Work& work, const Game& match);
 
     FrameList<Work> lists[2];
-    FrameList<Work>* pending = &lists[0]; // the other list is the frame being run
+    FrameList<Work>* pending = &lists[0];
+    FrameList<Work>* running = &lists[1]; // the frame being run
 };

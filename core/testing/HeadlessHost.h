@@ -28,7 +28,7 @@ class Game;
 class Player;
 class ScriptedHuman;
 
-class HeadlessHost : public GameHost, public HostFrontEnd {
+class HeadlessHost : public HostFrontEnd, public GameHost {
 public:
     // `seed` drives the dice, the roulette and the human seats' choices.
     explicit HeadlessHost(std::uint32_t seed);
