@@ -67,25 +67,10 @@ nlohmann::ordered_json Player::GetJson() const {
   return element;
 }
 
-std::int32_t Player::GetColorType() const { return colorType; }
-bool Player::HasLost() const { return lost; }
-void Player::SetLost(bool value) { lost = value; }
-void Player::SetGame(Game& match) { game = &match; }
-RgbaColor Player::GetPlayerColor() const { return playerColor; }
-bool Player::CanUseFreeBuilding() const { return canUseFreeBuilding; }
-bool Player::CanUseOneTimeHalfPay() const { return canUseOneTimeHalfPay; }
-bool Player::CanUseTrickDices() const { return canUseTrickDices; }
-void Player::SetCanUseFreeBuilding(bool value) { canUseFreeBuilding = value; }
-void Player::SetCanUseOneTimeHalfPay(bool value) { canUseOneTimeHalfPay = value; }
-void Player::SetCanUseTrickDices(bool value) { canUseTrickDices = value; }
-const std::string& Player::GetName() const { return name; }
-
 void Player::AddCash(std::int32_t amount) {
   cash = SaturateToInt32(static_cast<std::int64_t>(cash) + amount);
   if (cash < 0) Game::OnPlayerHasNegativeCash(*this);
 }
-
-std::int32_t Player::GetCash() const { return cash; }
 
 void Player::AddTile(ObtainableTile& tile) { ownedTiles.push_back(&tile); }
 
@@ -104,17 +89,7 @@ std::int32_t Player::GetAmountCompletedNeighbors() const {
   return static_cast<std::int32_t>(ownedTiles.size()) - GetAmountUncompletedNeighbors();
 }
 
-bool Player::IsJailed() const { return jailedTurns != 0; }
-void Player::SetJailed(std::int32_t turns) { jailedTurns = turns; }
-std::int32_t Player::GetJailedTurns() const { return jailedTurns; }
-void Player::SetTravelThroughCompanies() { travelThroughCompanies = true; }
-void Player::DisableTravelThroughCompanies() { travelThroughCompanies = false; }
-Tile* Player::GetPosition() const { return actualposition; }
-void Player::SetPosition(Tile* tile) { actualposition = tile; }
 std::vector<std::unique_ptr<PlayerAction>> Player::GetActions(Game&) { return {}; }
-const std::vector<ObtainableTile*>& Player::GetOwnedTiles() const { return ownedTiles; }
-const std::vector<std::shared_ptr<Investment>>& Player::GetOwnedInvestments() const { return ownedInvestments; }
-bool Player::HasInvestments() const { return !ownedInvestments.empty(); }
 void Player::AddInvestment(std::shared_ptr<Investment> investment) { ownedInvestments.push_back(std::move(investment)); }
 
 void Player::RemoveInvestment(const Investment& investment) {
@@ -123,7 +98,6 @@ void Player::RemoveInvestment(const Investment& investment) {
   if (found != ownedInvestments.end()) ownedInvestments.erase(found);
 }
 
-const std::vector<ObtainableCard*>& Player::GetCards() const { return ownedCards; }
 void Player::AddCard(ObtainableCard& card) { ownedCards.push_back(&card); }
 
 void Player::RemoveCard(ObtainableCard& card) {

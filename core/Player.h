@@ -1,8 +1,8 @@
 // One seat of a match: name, cash, seat colour, position, holdings (properties,
 // kept cards, investments), jail state, the three one-time bonus powers, whether
 // it has lost and the creditor of its last rent or company fee. A plain data
-// object: the rules change it. The computer player (IAPlayer) derives from it
-// and overrides none of its virtual operations.
+// object: the rules change it. The computer player (IAPlayer) derives from it;
+// no operation is virtual but the destructor.
 //
 // Ownership: the match owns its players; a player only points at the tiles,
 // cards and match it belongs to. Investments are shared with the tile that
@@ -39,53 +39,53 @@ class Player {
   Player& operator=(const Player&) = delete;
 
   // Sets playerColor from colorType (1 yellow, 2 green, 3 gray, else red).
-  virtual void SetColor();
+  void SetColor();
   // The saved player element: "cash", "name", "ownedTiles", "jailedTurns",
   // "actualPosition", "ownedCards", the three bonus flags, "color", "lost".
-  virtual nlohmann::ordered_json GetJson() const;
-  virtual std::int32_t GetColorType() const;
-  virtual bool HasLost() const;
-  virtual void SetLost(bool lost);
-  virtual void SetGame(Game& game);
-  virtual RgbaColor GetPlayerColor() const;
-  virtual bool CanUseFreeBuilding() const;
-  virtual bool CanUseOneTimeHalfPay() const;
-  virtual bool CanUseTrickDices() const;
-  virtual void SetCanUseFreeBuilding(bool value);
-  virtual void SetCanUseOneTimeHalfPay(bool value);
-  virtual void SetCanUseTrickDices(bool value);
-  virtual const std::string& GetName() const;
+  nlohmann::ordered_json GetJson() const;
+  std::int32_t GetColorType() const { return colorType; }
+  bool HasLost() const { return lost; }
+  void SetLost(bool value) { lost = value; }
+  void SetGame(Game& match) { game = &match; }
+  RgbaColor GetPlayerColor() const { return playerColor; }
+  bool CanUseFreeBuilding() const { return canUseFreeBuilding; }
+  bool CanUseOneTimeHalfPay() const { return canUseOneTimeHalfPay; }
+  bool CanUseTrickDices() const { return canUseTrickDices; }
+  void SetCanUseFreeBuilding(bool value) { canUseFreeBuilding = value; }
+  void SetCanUseOneTimeHalfPay(bool value) { canUseOneTimeHalfPay = value; }
+  void SetCanUseTrickDices(bool value) { canUseTrickDices = value; }
+  const std::string& GetName() const { return name; }
   // Adds the amount (saturating at the 32-bit range); whenever the result is
   // below 0 raises the class-wide negative-cash notice (also for a change of
   // 0 while in debt). Needs no match: the notice is class-wide.
-  virtual void AddCash(std::int32_t cash);
-  virtual std::int32_t GetCash() const;
-  virtual void AddTile(ObtainableTile& tile);
+  void AddCash(std::int32_t cash);
+  std::int32_t GetCash() const { return cash; }
+  void AddTile(ObtainableTile& tile);
   // Removes the tile when held; otherwise nothing.
-  virtual void RemoveTile(ObtainableTile& tile);
+  void RemoveTile(ObtainableTile& tile);
   // Owned tiles whose group this player does not own entirely (a tile with
   // no group counts as uncompleted).
-  virtual std::int32_t GetAmountUncompletedNeighbors() const;
+  std::int32_t GetAmountUncompletedNeighbors() const;
   // Owned tiles that lie in entirely owned groups (tiles, not groups).
-  virtual std::int32_t GetAmountCompletedNeighbors() const;
-  virtual bool IsJailed() const;
-  virtual void SetJailed(std::int32_t jailedTurns);
-  virtual std::int32_t GetJailedTurns() const;
-  virtual void SetTravelThroughCompanies();
-  virtual void DisableTravelThroughCompanies();
-  virtual Tile* GetPosition() const;
-  virtual void SetPosition(Tile* tile);
+  std::int32_t GetAmountCompletedNeighbors() const;
+  bool IsJailed() const { return jailedTurns != 0; }
+  void SetJailed(std::int32_t turns) { jailedTurns = turns; }
+  std::int32_t GetJailedTurns() const { return jailedTurns; }
+  void SetTravelThroughCompanies() { travelThroughCompanies = true; }
+  void DisableTravelThroughCompanies() { travelThroughCompanies = false; }
+  Tile* GetPosition() const { return actualposition; }
+  void SetPosition(Tile* tile) { actualposition = tile; }
   // Always empty: a player offers no actions of his own.
-  virtual std::vector<std::unique_ptr<PlayerAction>> GetActions(Game& game);
-  virtual const std::vector<ObtainableTile*>& GetOwnedTiles() const;
-  virtual const std::vector<std::shared_ptr<Investment>>& GetOwnedInvestments() const;
-  virtual bool HasInvestments() const;
-  virtual void AddInvestment(std::shared_ptr<Investment> investment);
-  virtual void RemoveInvestment(const Investment& investment);
-  virtual const std::vector<ObtainableCard*>& GetCards() const;
-  virtual void AddCard(ObtainableCard& card);
+  std::vector<std::unique_ptr<PlayerAction>> GetActions(Game& game);
+  const std::vector<ObtainableTile*>& GetOwnedTiles() const { return ownedTiles; }
+  const std::vector<std::shared_ptr<Investment>>& GetOwnedInvestments() const { return ownedInvestments; }
+  bool HasInvestments() const { return !ownedInvestments.empty(); }
+  void AddInvestment(std::shared_ptr<Investment> investment);
+  void RemoveInvestment(const Investment& investment);
+  const std::vector<ObtainableCard*>& GetCards() const { return ownedCards; }
+  void AddCard(ObtainableCard& card);
   // Removes the first occurrence.
-  virtual void RemoveCard(ObtainableCard& card);
+  void RemoveCard(ObtainableCard& card);
 
   void SetDebtCollector(Player* player);
   Player* GetDebtCollector() const;
