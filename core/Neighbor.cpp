@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <span>
 
 #include "core/Game.h"
@@ -13,8 +14,8 @@
 namespace {
 
 // A request of a street may never sit two or more below another's; the even
-// pass is repeated until it changes nothing (one pass can leave a later pair
-// uneven). The cap only guards against a request that never settles.
+// pass is repeated while some pair is that far apart (one pass can leave a
+// later pair uneven). The cap only guards against a request that never settles.
 constexpr int kMaxEvenPasses = 32;
 
 // A street of the group and its entry in the request.
@@ -43,6 +44,18 @@ class StreetEntries {
   std::span<StreetEntry> entries;
 };
 
+// Whether the highest request sits two or more above the lowest: a pass
+// changes something exactly then.
+bool Uneven(std::span<const StreetEntry> entries) {
+  std::int32_t lowest = std::numeric_limits<std::int32_t>::max();
+  std::int32_t highest = std::numeric_limits<std::int32_t>::min();
+  for (const StreetEntry& entry : entries) {
+    lowest = std::min(lowest, *entry.request);
+    highest = std::max(highest, *entry.request);
+  }
+  return static_cast<std::int64_t>(highest) - lowest >= 2;
+}
+
 // CanBuild's work over `entries` (one per tile of `group`): each street's
 // entry is looked up once, then cut and evened through it.
 bool EvenRequest(const Neighbor& group, const Player& player, Constructions& constructions,
@@ -60,9 +73,7 @@ bool EvenRequest(const Neighbor& group, const Player& player, Constructions& con
 
   // A street listed twice shares its entry, which is never evened against itself.
   const std::int32_t cash = player.GetCash();
-  bool changed = true;
-  for (int pass = 0; changed && pass < kMaxEvenPasses; ++pass) {
-    changed = false;
+  for (int pass = 0; pass < kMaxEvenPasses && Uneven(entries); ++pass) {
     for (const StreetEntry& a : entries) {
       for (const StreetEntry& b : entries) {
         if (a.request == b.request) continue;
@@ -75,7 +86,6 @@ bool EvenRequest(const Neighbor& group, const Player& player, Constructions& con
         } else {
           *a.request = *b.request + 1;
         }
-        changed = true;
       }
     }
   }
