@@ -16,6 +16,7 @@ constexpr std::int64_t kFramesPerTurn = 2000;
 // The seats of the options, each with the rules' initial cash.
 Game::Players Seats(const HeadlessMatchOptions& options, const GameConfig& config) {
   Game::Players players;
+  players.reserve(options.seats.size());
   for (std::size_t seat = 0; seat < options.seats.size(); ++seat) {
     const std::string name = "Seat " + std::to_string(seat);
     const auto color = static_cast<std::int32_t>(seat);
@@ -59,9 +60,11 @@ void HeadlessMatch::Watch(bool checkInvariants) {
 }
 
 HeadlessMatch::~HeadlessMatch() {
+  // The events are emptied first, so each subscription dropped after finds
+  // nothing left to search for.
+  Game::UnSuscribeEventFromGame();
   host.Detach();
   checker.reset();
-  Game::UnSuscribeEventFromGame();
 }
 
 bool HeadlessMatch::Over() const {
