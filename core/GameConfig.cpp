@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "core/DocumentReader.h"
+#include "core/Recycled.h"
 
 namespace {
 
@@ -72,16 +73,16 @@ GameConfig::Table& GameConfig::Writable() {
     return *table;
 }
 
-GameConfig::GameConfig() : shared_(std::make_shared<Shared>()) {
+GameConfig::GameConfig() : shared_(MakeRecycledShared<Shared>()) {
     static const std::shared_ptr<Table> empty = std::make_shared<Table>(Json::object());
     shared_->table = empty;
 }
 
-GameConfig::GameConfig(const nlohmann::ordered_json& json) : shared_(std::make_shared<Shared>()) {
+GameConfig::GameConfig(const nlohmann::ordered_json& json) : shared_(MakeRecycledShared<Shared>()) {
     shared_->table = TableOf(json);
 }
 
-GameConfig::GameConfig(nlohmann::ordered_json&& json) : shared_(std::make_shared<Shared>()) {
+GameConfig::GameConfig(nlohmann::ordered_json&& json) : shared_(MakeRecycledShared<Shared>()) {
     shared_->table = std::make_shared<Table>(std::move(json));
 }
 

@@ -114,12 +114,55 @@ class IAPlayer::Registry {
   static inline thread_local constinit std::size_t slotCount = 0;
 };
 
+namespace {
+
+// The scratch lists of the computer players gone on this thread, emptied and
+// with their room, for the players made after them: match after match, the
+// seats' lists are made once.
+template <typename Entry>
+std::vector<std::vector<Entry>>& SpareLists() {
+  static thread_local std::vector<std::vector<Entry>> spares;
+  return spares;
+}
+
+// Gives each list the room of a spare one, if any.
+template <typename... Entries>
+void TakeSpares(std::vector<Entries>&... lists) {
+  auto take = []<typename Entry>(std::vector<Entry>& list) {
+    std::vector<std::vector<Entry>>& spares = SpareLists<Entry>();
+    if (spares.empty()) return;
+    list = std::move(spares.back());
+    spares.pop_back();
+  };
+  (take(lists), ...);
+}
+
+// Leaves each list that made room, emptied, to the players made after.
+template <typename... Entries>
+void LeaveSpares(std::vector<Entries>&... lists) {
+  auto leave = []<typename Entry>(std::vector<Entry>& list) {
+    if (list.capacity() == 0) return;
+    list.clear();
+    SpareLists<Entry>().push_back(std::move(list));
+  };
+  (leave(lists), ...);
+}
+
+}  // namespace
+
 IAPlayer::IAPlayer(std::string name, std::int32_t cash, std::int32_t colorType)
-    : Player(ComputerSeat{}, std::move(name), cash, colorType), handle(Registry::Add(*this)) {}
+    : Player(ComputerSeat{}, std::move(name), cash, colorType), handle(Registry::Add(*this)) {
+  TakeSpares(tradeCandidates, buildableGroups, scatteredForSale, groupedForSale, sale);
+}
 
-IAPlayer::IAPlayer(const DocumentReader& element) : Player(ComputerSeat{}, element), handle(Registry::Add(*this)) {}
+IAPlayer::IAPlayer(const DocumentReader& element) : Player(ComputerSeat{}, element), handle(Registry::Add(*this)) {
+  TakeSpares(tradeCandidates, buildableGroups, scatteredForSale, groupedForSale, sale);
+}
 
-IAPlayer::~IAPlayer() { Registry::Remove(handle); }
+IAPlayer::~IAPlayer() {
+  LeaveSpares(tradeCandidates, buildableGroups, scatteredForSale, groupedForSale, sale);
+  Registry::Remove(handle);
+}
 
 template <typename Decision>
 void IAPlayer::Defer(Game& game, Decision decision) {
