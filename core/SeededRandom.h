@@ -2,8 +2,10 @@
 // splitmix64, so that one seed repeats a whole match. Whole numbers come from
 // a multiply and shift that redraws the few products that would favour some
 // results (unbiased); floats from 2^24 + 1 evenly spaced steps over [a, b].
+// The draws are inline: a die throw costs a generator step and a multiply.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 #include "core/RandomSource.h"
@@ -15,10 +17,19 @@ class SeededRandom final : public RandomSource {
 
   explicit SeededRandom(std::uint32_t seed);
 
-  std::int32_t Range(std::int32_t a, std::int32_t b) override;
+  std::int32_t Range(std::int32_t a, std::int32_t b) override {
+    if (b <= a) return a;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) +
+                                     Below(static_cast<std::uint32_t>(b) - static_cast<std::uint32_t>(a)));
+  }
   float Range(float a, float b) override;
   // A whole number in [low, high], both bounds included; low when high < low.
-  std::int32_t Between(std::int32_t low, std::int32_t high);
+  [[gnu::always_inline]] std::int32_t Between(std::int32_t low, std::int32_t high) {
+    if (high < low) return low;
+    // The whole 32-bit range takes every next word as it is (count 2^32).
+    const std::uint64_t count = std::uint64_t{static_cast<std::uint32_t>(high) - static_cast<std::uint32_t>(low)} + 1;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(low) + Below(count));
+  }
 
   // The float `step` of kFloatSteps steps from a to b (a < b): a at 0, b at
   // kFloatSteps, never outside [a, b].
@@ -26,9 +37,32 @@ class SeededRandom final : public RandomSource {
 
  private:
   // The next 32 random bits.
-  std::uint32_t Next();
-  // A whole number in [0, count), count > 0.
-  std::uint32_t Below(std::uint32_t count);
+  [[gnu::always_inline]] std::uint32_t Next() {
+    std::uint32_t s0 = s0_, s1 = s1_, s2 = s2_, s3 = s3_;
+    const std::uint32_t result = std::rotl(s0 + s3, 7) + s0;
+    const std::uint32_t shifted = s1 << 9;
+    s2 ^= s0;
+    s3 ^= s1;
+    s1 ^= s2;
+    s0 ^= s3;
+    s2 ^= shifted;
+    s3 = std::rotl(s3, 11);
+    s0_ = s0;
+    s1_ = s1;
+    s2_ = s2;
+    s3_ = s3;
+    return result;
+  }
+  // A whole number in [0, count), 0 < count <= 2^32.
+  [[gnu::always_inline]] std::uint32_t Below(std::uint64_t count) {
+    const std::uint64_t product = std::uint64_t{Next()} * count;
+    if ((product & 0xffffffffu) < count) [[unlikely]]
+      return Redrawn(product, count);
+    return static_cast<std::uint32_t>(product >> 32);
+  }
+  // Below's answer for a first product whose low word is under count: the
+  // products whose low word is under 2^32 mod count would favour some results.
+  [[gnu::noinline]] std::uint32_t Redrawn(std::uint64_t product, std::uint64_t count);
 
-  std::uint32_t state_[4];
+  std::uint32_t s0_, s1_, s2_, s3_;
 };

@@ -23,6 +23,24 @@ TEST(SeededRandom, OneSeedRepeatsItsWholeSequence) {
   }
 }
 
+// Recorded draws of one seed: saved and replayed matches rely on every draw
+// staying the same, the redraws of a wide range included.
+TEST(SeededRandom, OneSeedKeepsItsRecordedDraws) {
+  SeededRandom random(2026);
+  std::vector<std::int32_t> dice, wide, whole, half;
+  for (int i = 0; i < 6; ++i) dice.push_back(random.Between(1, 6));
+  for (int i = 0; i < 3; ++i) wide.push_back(random.Range(-1000000, 1000000));
+  for (int i = 0; i < 3; ++i) whole.push_back(random.Between(kLowest, kHighest));
+  // Nearly half the draws over 2^31 + 1 values are redrawn.
+  for (int i = 0; i < 4; ++i) half.push_back(random.Between(kLowest, 0));
+  EXPECT_EQ(dice, (std::vector<std::int32_t>{5, 5, 2, 3, 6, 5}));
+  EXPECT_EQ(wide, (std::vector<std::int32_t>{14447, 759016, 345563}));
+  EXPECT_EQ(whole, (std::vector<std::int32_t>{1167265771, 1339403302, 1803191369}));
+  EXPECT_EQ(half, (std::vector<std::int32_t>{-685196189, -1597970128, -1901918536, -118445546}));
+  EXPECT_EQ(random.Range(-5.f, 15.f), 7.3898797f);
+  EXPECT_EQ(random.Range(-5.f, 15.f), -4.64703941f);
+}
+
 TEST(SeededRandom, DifferentSeedsDrawDifferentSequences) {
   // Neighbouring seeds, zero and the largest seed included.
   std::set<std::array<std::int32_t, 4>> sequences;
