@@ -7,13 +7,12 @@
 #include "core/Tiles/ObtainableTile.h"
 
 Auction::Auction(Game& game, std::vector<Player*> players, ObtainableTile& tile, Player& actualPlayer)
-    : players(std::move(players)), tile(tile), actualPlayer(&actualPlayer), game(game) {
+    : players(std::move(players)), tile(tile), actualPlayer(&actualPlayer), bids(this->players.size(), 0), game(game) {
   const auto first = std::find(this->players.begin(), this->players.end(), &actualPlayer);
   if (first != this->players.end())
     actualPlayerIndex = static_cast<std::int32_t>(first - this->players.begin());
   else if (!this->players.empty())
     this->actualPlayer = this->players.front();
-  for (Player* participant : this->players) bids[participant] = 0;
 }
 
 void Auction::StartAuction() {
@@ -31,7 +30,7 @@ void Auction::PlaceBid(Player& player, std::int32_t bid) {
     onAuctionPlayerTurnStarted.Raise(*actualPlayer);
     return;
   }
-  bids[actualPlayer] = bid;
+  bids[static_cast<std::size_t>(actualPlayerIndex)] = bid;
   NextPlayer();
 }
 
@@ -52,7 +51,7 @@ void Auction::Forfeit(Player& player) {
     return;
   }
   onAuctionPlayerTurnEnded.Raise(*actualPlayer);
-  bids.erase(actualPlayer);
+  bids.erase(bids.begin() + actualPlayerIndex);
   players.erase(players.begin() + actualPlayerIndex);
   if (actualPlayerIndex == static_cast<std::int32_t>(players.size())) actualPlayerIndex = 0;
   if (players.size() <= 1) {
@@ -71,24 +70,24 @@ void Auction::Forfeit(Player& player) {
 
 std::int32_t Auction::GetMinBid() const {
   std::int32_t highest = 0;
-  for (const auto& [participant, bid] : bids) highest = std::max(highest, bid);
+  for (const std::int32_t bid : bids) highest = std::max(highest, bid);
   return highest;
 }
 
 bool Auction::HasBids() const {
-  return std::any_of(bids.begin(), bids.end(), [](const auto& entry) { return entry.second >= 1; });
+  return std::any_of(bids.begin(), bids.end(), [](std::int32_t bid) { return bid >= 1; });
 }
 
 bool Auction::HasBiggestBid(const Player& player) const {
   const std::int32_t own = GetBid(player);
-  for (const auto& [participant, bid] : bids)
-    if (participant != actualPlayer && bid > own) return false;
+  for (std::size_t i = 0; i < players.size(); ++i)
+    if (players[i] != actualPlayer && bids[i] > own) return false;
   return true;
 }
 
 std::int32_t Auction::GetBid(const Player& player) const {
-  const auto found = bids.find(&player);
-  return found == bids.end() ? 0 : found->second;
+  const auto found = std::find(players.begin(), players.end(), &player);
+  return found == players.end() ? 0 : bids[static_cast<std::size_t>(found - players.begin())];
 }
 
 void Auction::ClearEvents() {

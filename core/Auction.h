@@ -16,10 +16,10 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "base/Event.h"
+#include "core/Recycled.h"
 
 class Game;
 class ObtainableTile;
@@ -75,7 +75,8 @@ class Auction : public std::enable_shared_from_this<Auction> {
   ObtainableTile& tile;
   std::int32_t actualPlayerIndex = 0;
   Player* actualPlayer;
-  std::unordered_map<const Player*, std::int32_t> bids;
+  // The participants' bids, in the order of `players` (in recycled blocks).
+  std::vector<std::int32_t, RecycledAllocator<std::int32_t>> bids;
   Game& game;
   bool ended = false;
 };

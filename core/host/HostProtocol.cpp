@@ -74,9 +74,10 @@ void HostProtocol::Bid(std::function<void(Auction&)> decision) {
     if (biddingInProgress) return;
     biddingInProgress = true;
     std::size_t carried = 0;
-    while (!bids.empty()) {
-        std::function<void(Auction&)> next = std::move(bids.front());
-        bids.pop_front();
+    // The line is read in place and emptied at the end, so its room is kept
+    // for the next auction.
+    for (std::size_t waiting = 0; waiting < bids.size(); ++waiting) {
+        std::function<void(Auction&)> next = std::move(bids[waiting]);
         const std::shared_ptr<Auction> auction = game->GetActualAuction();
         if (auction == nullptr) {
             frontEnd.Fault("a bidder answered with no auction running");
@@ -90,6 +91,7 @@ void HostProtocol::Bid(std::function<void(Auction&)> decision) {
         }
         next(*auction);
     }
+    bids.clear();
     biddingInProgress = false;
 }
 

@@ -22,11 +22,11 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "base/ConnectionBag.h"
 #include "core/RouletteResult.h"
@@ -121,7 +121,7 @@ private:
     HostStep::Clock clock;
     std::int32_t landingsAnswered = 0;
     std::int32_t taxesCharged = 0;
-    std::deque<std::function<void(Auction&)>> bids;
+    std::vector<std::function<void(Auction&)>> bids;
     bool biddingInProgress = false;
     // A computer player's end-turn request is not carried out while the jail
     // sequence runs: that sequence ends the turn itself.
