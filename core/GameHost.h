@@ -3,7 +3,12 @@
 // computer-player decision passes, and whether a current match is held.
 #pragma once
 
+#include <concepts>
+#include <type_traits>
+#include <utility>
+
 #include "core/host/StepAction.h"
+#include "core/host/StepQueue.h"
 
 class GameHost {
  public:
@@ -15,7 +20,25 @@ class GameHost {
 
   // Runs the action once at the end of the current frame.
   virtual void DelayedMethod(StepAction action) = 0;
+  // The same for any callable: built in place in the host's frame queue when
+  // it runs its deferrals in one.
+  template <typename Action>
+    requires(!std::same_as<std::remove_cvref_t<Action>, StepAction>)
+  void DelayedMethod(Action&& action) {
+    if (frameQueue != nullptr)
+      frameQueue->Add(std::forward<Action>(action));
+    else
+      DelayedMethod(StepAction(std::forward<Action>(action)));
+  }
 
   // True while the application holds a current match.
   virtual bool HoldsMatch() const = 0;
+
+ protected:
+  GameHost() = default;
+  // A host whose DelayedMethod(StepAction) does nothing but add the action to `frameQueue`.
+  explicit GameHost(StepQueue& frameQueue) : frameQueue(&frameQueue) {}
+
+ private:
+  StepQueue* frameQueue = nullptr;
 };

@@ -23,12 +23,13 @@ public:
 
     bool Empty() const { return last == first; }
 
+    // An item whose construction throws is not added.
     template <typename... Args>
-        requires std::is_nothrow_constructible_v<Item, Args...>
     void Emplace(Args&&... args) {
         if (last == limit) [[unlikely]]
             Grow();
-        std::construct_at(last++, std::forward<Args>(args)...);
+        std::construct_at(last, std::forward<Args>(args)...);
+        ++last;
     }
 
     // Calls take(item) on each item in order and destroys it; the list is

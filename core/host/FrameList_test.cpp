@@ -1,5 +1,6 @@
 // The frame's list: items taken in order across growth, each released right
-// after it is taken; a throwing take drops the rest and leaves the list usable.
+// after it is taken; a throwing take drops the rest and leaves the list usable;
+// an item that fails to be built is not added.
 #include "core/host/FrameList.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +12,13 @@
 
 namespace {
 
-// An item that holds a share of a token, so that its release shows.
+// An item that holds a share of a token, so that its release shows; a
+// negative value refuses to be built.
 struct Item {
-    Item(int value, std::shared_ptr<int> token) noexcept : value(value), token(std::move(token)) {}
+    Item(int value, std::shared_ptr<int> token) : value(value), token(std::move(token)) {
+        if (value < 0) throw std::invalid_argument("negative item");
+    }
+    Item(Item&&) noexcept = default;
     int value;
     std::shared_ptr<int> token;
 };
@@ -60,6 +65,19 @@ TEST(FrameList, AThrowingTakeDropsTheItemsNotTakenAndLeavesTheListUsable) {
     taken.clear();
     list.TakeEach([&](Item& item) { taken.push_back(item.value); });
     EXPECT_EQ(taken, std::vector<int>{7});
+}
+
+TEST(FrameList, AnItemWhoseBuildingThrowsIsNotAdded) {
+    const auto token = std::make_shared<int>(0);
+    FrameList<Item> list;
+    EXPECT_THROW(list.Emplace(-1, token), std::invalid_argument);
+    EXPECT_TRUE(list.Empty());
+    for (int value = 0; value < 8; ++value) list.Emplace(value, token); // fills the first room
+    EXPECT_THROW(list.Emplace(-1, token), std::invalid_argument);       // after growing
+    std::vector<int> taken;
+    list.TakeEach([&](Item& item) { taken.push_back(item.value); });
+    EXPECT_EQ(taken, Values(8));
+    EXPECT_EQ(token.use_count(), 1);
 }
 
 TEST(FrameList, ClearAndTheListsEndReleaseWhatWasNotTaken) {

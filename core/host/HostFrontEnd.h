@@ -13,6 +13,7 @@
 
 class Card;
 class Player;
+class StepQueue;
 
 class HostFrontEnd {
 public:
@@ -37,6 +38,9 @@ public:
 
     // Runs `step` later, once `pace` allows; never inside this call.
     virtual void Schedule(Pace pace, HostStep step) = 0;
+    // The frame queue that Schedule adds every step to, when it does nothing
+    // else: the protocol then builds its steps there in place.
+    StepQueue* Steps() const { return steps; }
     // Throws the dice for the player on turn; the faces read are reported
     // through HostProtocol::Throw (a host may do so inside this call).
     virtual void RollDice(Player& player) = 0;
@@ -54,4 +58,11 @@ public:
     // A breach of the protocol: a document, a player or the host asked for
     // what the rules refuse. The protocol goes on as well as it can.
     virtual void Fault(std::string message) = 0;
+
+protected:
+    HostFrontEnd() = default;
+    explicit HostFrontEnd(StepQueue& steps) : steps(&steps) {}
+
+private:
+    StepQueue* steps = nullptr;
 };

@@ -32,6 +32,7 @@
 #include "core/RouletteResult.h"
 #include "core/host/HostFrontEnd.h"
 #include "core/host/HostStep.h"
+#include "core/host/StepQueue.h"
 
 class Auction;
 class Card;
@@ -89,7 +90,10 @@ public:
     // dropped once that turn has passed or the match has ended.
     template <typename Action>
     void Later(HostFrontEnd::Pace pace, Action&& action) {
-        frontEnd.Schedule(pace, HostStep(std::forward<Action>(action), clock));
+        if (StepQueue* steps = frontEnd.Steps())
+            steps->Add(pace, std::forward<Action>(action), clock);
+        else
+            frontEnd.Schedule(pace, HostStep(std::forward<Action>(action), clock));
     }
 
     std::int32_t TurnsPlayed() const { return clock.turnsPlayed; }

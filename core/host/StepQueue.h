@@ -22,10 +22,19 @@ public:
     StepQueue(const StepQueue&) = delete;
     StepQueue& operator=(const StepQueue&) = delete;
 
-    // The engine's end-of-frame work (GameHost::DelayedMethod).
-    void Add(StepAction&& action) { pending->Emplace(std::move(action)); }
+    // The engine's end-of-frame work (GameHost::DelayedMethod), the callable
+    // built in place.
+    template <typename Action>
+    void Add(Action&& action) {
+        pending->Emplace(Hold::None, std::forward<Action>(action));
+    }
     // A step of the protocol (HostFrontEnd::Schedule).
-    void Add(HostFrontEnd::Pace pace, HostStep&& step) { pending->Emplace(std::move(step), HoldFor(pace)); }
+    void Add(HostFrontEnd::Pace pace, HostStep&& step) { pending->Emplace(HoldFor(pace), std::move(step)); }
+    // The same for the turn `clock` shows now, built in place (HostProtocol::Later).
+    template <typename Action>
+    void Add(HostFrontEnd::Pace pace, Action&& action, const HostStep::Clock& clock) {
+        pending->Emplace(HoldFor(pace), std::forward<Action>(action), clock);
+    }
 
     // Runs the work queued before this frame's end for `match`; false when
     // there was none.
@@ -48,8 +57,8 @@ private:
         }
     }
     struct Work {
-        explicit Work(StepAction&& action) noexcept : step(std::move(action)) {}
-        Work(HostStep&& step, Hold hold) noexcept : hold(hold), step(std::move(step)) {}
+        template <typename... Step>
+        explicit Work(Hold hold, Step&&... step) : hold(hold), step(std::forward<Step>(step)...) {}
 
         Hold hold = Hold::None;
         HostStep step;

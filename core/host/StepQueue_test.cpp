@@ -50,7 +50,7 @@ TEST_F(StepQueueTest, AStepIsDroppedOnceItsTurnHasPassedOrTheMatchEnded) {
         std::vector<std::string> ran;
     };
     const Case cases[] = {
-        {"same turn", [](HostStep::Clock&) {}, {"for the turn", "any time", "|"}},
+        {"same turn", [](HostStep::Clock&) {}, {"for the turn", "any time", "built in place", "|"}},
         {"turn passed", [](HostStep::Clock& c) { ++c.turnsPlayed; }, {"any time", "|"}},
         {"match ended", [](HostStep::Clock& c) { c.matchEnded = true; }, {"any time", "|"}},
     };
@@ -60,6 +60,7 @@ TEST_F(StepQueueTest, AStepIsDroppedOnceItsTurnHasPassedOrTheMatchEnded) {
         ran.clear();
         queue.Add(Pace::Shown, HostStep(Note("for the turn"), clock));
         queue.Add(Pace::Shown, HostStep(Note("any time")));
+        queue.Add(Pace::Shown, Note("built in place"), clock);
         c.meanwhile(clock);
         RunFrame();
         EXPECT_EQ(ran, c.ran);

@@ -10,7 +10,7 @@
 #include "core/testing/ScriptedHuman.h"
 
 HeadlessHost::HeadlessHost(std::uint32_t seed)
-    : random(seed), protocol(*this), humans(std::make_unique<ScriptedHuman>(*this)) {}
+    : HostFrontEnd(queue), GameHost(queue), random(seed), protocol(*this), humans(std::make_unique<ScriptedHuman>(*this)) {}
 
 HeadlessHost::~HeadlessHost() { Detach(); }
 

@@ -37,6 +37,7 @@ public:
     // GameHost
     int MinDice() const override { return 2; }
     int MaxDice() const override { return 12; }
+    using GameHost::DelayedMethod;
     void DelayedMethod(StepAction action) override { queue.Add(std::move(action)); }
     bool HoldsMatch() const override { return protocol.Attached(); }
 
