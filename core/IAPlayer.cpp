@@ -40,12 +40,19 @@ std::int64_t OfferValue(const Offer& offer, std::int32_t bail) {
   return value;
 }
 
-// True when `request` names each street of `group` once and nothing else.
-bool NamesExactly(const Constructions& request, const Neighbor& group) {
+// Asks for `count` buildings on each street of `group` and nothing else. A
+// request that names each of them once keeps its entries; any other is
+// rewritten (a street named twice keeps one entry).
+void AskForEachStreet(Constructions& request, const Neighbor& group, std::int32_t count) {
   const std::vector<Tile*>& streets = group.GetTiles();
-  return request.size() == streets.size() && std::all_of(request.begin(), request.end(), [&streets](const auto& entry) {
-           return std::find(streets.begin(), streets.end(), entry.first) != streets.end();
-         });
+  bool namesExactly = request.size() == streets.size();
+  for (auto entry = request.begin(); namesExactly && entry != request.end(); ++entry) {
+    namesExactly = std::find(streets.begin(), streets.end(), entry->first) != streets.end();
+    entry->second = count;
+  }
+  if (namesExactly) return;
+  request.clear();
+  for (const Tile* tile : streets) request[tile] = count;
 }
 
 // A scratch list emptied for its next use; the first use makes room for an
@@ -502,8 +509,11 @@ void IAPlayer::Administrate(Game& game) {
   std::vector<Neighbor*>& groups = Cleared(buildableGroups, game);
   for (const ObtainableTile* owned : GetOwnedTiles()) {
     Neighbor* group = owned->GetNeighbor();
-    if (group == nullptr || !group->IsOwner(*this) || owned->AsBuilding() == nullptr) continue;
-    if (std::find(groups.begin(), groups.end(), group) == groups.end()) groups.push_back(group);
+    // A group already listed is passed over before the tile's kind is asked.
+    if (group == nullptr || !group->IsOwner(*this) || std::find(groups.begin(), groups.end(), group) != groups.end() ||
+        owned->AsBuilding() == nullptr)
+      continue;
+    groups.push_back(group);
   }
   if (groups.empty()) {
     Resume(game);
@@ -525,14 +535,8 @@ void IAPlayer::Administrate(Game& game) {
   const std::int64_t buildings = std::min(capacity, affordable);
   const auto perStreet = static_cast<std::int32_t>(std::min<std::int64_t>(buildings / streets, housesPerHotel + 1));
 
-  // The group's own request is rewritten while it names the group's streets.
   Constructions& request = BuildRequestFor(game, group);
-  if (NamesExactly(request, group)) {
-    for (auto& [tile, count] : request) count = perStreet;
-  } else {
-    request.clear();
-    for (const Tile* tile : group.GetTiles()) request[tile] = perStreet;  // a street named twice keeps one entry
-  }
+  AskForEachStreet(request, group, perStreet);
   std::int64_t constructionPrice = 0;
   for (const BuildingTile* street : group.GetStreets())
     constructionPrice += static_cast<std::int64_t>(street->GetPricePerBuild()) * (perStreet - street->GetAmountBuilt());
