@@ -86,4 +86,22 @@ TEST(ConnectionBag, OutlivesTheEventsItListensTo) {
     EXPECT_FALSE(kept.HasSubscribers());
 }
 
+TEST(ConnectionBag, BagsMadeOneAfterAnotherEachHoldTheirConnections) {
+    // Each bag may take the room of the one dropped before it, whether it
+    // needs more or less.
+    base::Event<int> event;
+    for (const std::size_t count : {8u, 40u, 4u, 40u, 41u, 1u}) {
+        int heard = 0;
+        {
+            base::ConnectionBag bag;
+            bag.Reserve(count / 2);
+            for (std::size_t i = 0; i < count; ++i) bag.Listen(event, [&heard](int value) { heard += value; });
+            event.Raise(1);
+            EXPECT_EQ(bag.Size(), count);
+        }
+        EXPECT_EQ(heard, static_cast<int>(count));
+        EXPECT_FALSE(event.HasSubscribers()) << count;
+    }
+}
+
 } // namespace
