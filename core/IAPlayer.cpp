@@ -123,9 +123,9 @@ class IAPlayer::Registry {
 
 namespace {
 
-// The scratch lists of the computer players gone on this thread, emptied and
-// with their room, for the players made after them: match after match, the
-// seats' lists are made once.
+// The lists of the computer players gone on this thread (scratch lists,
+// pending offers and landings), emptied and with their room, for the players
+// made after them: match after match, a seat's lists are made once.
 template <typename Entry>
 std::vector<std::vector<Entry>>& SpareLists() {
   static thread_local std::vector<std::vector<Entry>> spares;
@@ -159,15 +159,15 @@ void LeaveSpares(std::vector<Entries>&... lists) {
 
 IAPlayer::IAPlayer(std::string name, std::int32_t cash, std::int32_t colorType)
     : Player(ComputerSeat{}, std::move(name), cash, colorType), handle(Registry::Add(*this)) {
-  TakeSpares(tradeCandidates, buildableGroups, scatteredForSale, groupedForSale, sale);
+  TakeSpares(tradeCandidates, buildableGroups, scatteredForSale, groupedForSale, sale, offersToJudge, landings);
 }
 
 IAPlayer::IAPlayer(const DocumentReader& element) : Player(ComputerSeat{}, element), handle(Registry::Add(*this)) {
-  TakeSpares(tradeCandidates, buildableGroups, scatteredForSale, groupedForSale, sale);
+  TakeSpares(tradeCandidates, buildableGroups, scatteredForSale, groupedForSale, sale, offersToJudge, landings);
 }
 
 IAPlayer::~IAPlayer() {
-  LeaveSpares(tradeCandidates, buildableGroups, scatteredForSale, groupedForSale, sale);
+  LeaveSpares(tradeCandidates, buildableGroups, scatteredForSale, groupedForSale, sale, offersToJudge, landings);
   Registry::Remove(handle);
 }
 
