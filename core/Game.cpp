@@ -71,6 +71,16 @@ std::vector<Player*> Game::PlayersInMatch() const {
   return inMatch;
 }
 
+bool Game::SeveralPlayersLeft() const {
+  bool one = false;
+  for (const std::unique_ptr<Player>& player : players) {
+    if (player->HasLost()) continue;
+    if (one) return true;
+    one = true;
+  }
+  return false;
+}
+
 std::size_t Game::PlayersLeft() const {
   return static_cast<std::size_t>(std::count_if(players.begin(), players.end(),
                                                 [](const std::unique_ptr<Player>& player) { return !player->HasLost(); }));

@@ -291,6 +291,8 @@ class Game {
   // The players who have not lost, in seat order, and how many they are.
   std::vector<Player*> PlayersInMatch() const;
   std::size_t PlayersLeft() const;
+  // Whether two players or more have not lost (stops at the second).
+  bool SeveralPlayersLeft() const;
   // Takes a held kept card out of its deck and discard pile (restored hands).
   void TakeCardOutOfDecks(const Card& card);
 

@@ -164,7 +164,7 @@ void Game::EndBeforeMove() {
 void Game::EndTurn() {
   if (!actualPlayerMoved) return;
   // The match is over: nobody is left to pass the turn to.
-  if (PlayersLeft() < 2) return;
+  if (!SeveralPlayersLeft()) return;
   onEndTurnAfterMove.Raise(*this);
   NextPlayer();
   onStartTurnBeforeMove.Raise(*this);

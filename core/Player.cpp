@@ -9,7 +9,6 @@
 #include "core/Investment.h"
 #include "core/Neighbor.h"
 #include "core/PersistenceHelper.h"
-#include "core/Saturate.h"
 #include "core/Tiles/ObtainableTile.h"
 
 Player::Player(std::string name, std::int32_t cash, std::int32_t colorType)
@@ -67,10 +66,7 @@ nlohmann::ordered_json Player::GetJson() const {
   return element;
 }
 
-void Player::AddCash(std::int32_t amount) {
-  cash = SaturateToInt32(static_cast<std::int64_t>(cash) + amount);
-  if (cash < 0) Game::OnPlayerHasNegativeCash(*this);
-}
+void Player::AnnounceNegativeCash() { Game::OnPlayerHasNegativeCash(*this); }
 
 void Player::AddTile(ObtainableTile& tile) { ownedTiles.push_back(&tile); }
 

@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/ColorType.h"
+#include "core/Saturate.h"
 
 class DocumentReader;
 class Game;
@@ -58,7 +59,10 @@ class Player {
   // Adds the amount (saturating at the 32-bit range); whenever the result is
   // below 0 raises the class-wide negative-cash notice (also for a change of
   // 0 while in debt). Needs no match: the notice is class-wide.
-  void AddCash(std::int32_t cash);
+  void AddCash(std::int32_t amount) {
+    cash = SaturateToInt32(static_cast<std::int64_t>(cash) + amount);
+    if (cash < 0) AnnounceNegativeCash();
+  }
   std::int32_t GetCash() const { return cash; }
   void AddTile(ObtainableTile& tile);
   // Removes the tile when held; otherwise nothing.
@@ -111,6 +115,9 @@ class Player {
   Player(ComputerSeat, const DocumentReader& element);
 
  private:
+  // Raises the class-wide negative-cash notice for this player.
+  void AnnounceNegativeCash();
+
   std::int32_t cash = 0;
   std::string name;
   std::vector<ObtainableTile*> ownedTiles;
