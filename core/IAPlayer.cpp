@@ -497,7 +497,7 @@ void IAPlayer::ProposeTrade(Game& game, bool beforeMove) {
   Player& owner = *target.GetOwner();
   auto trade = MakeRecycledShared<Trade>(game, Offer(*this, std::move(tiles), std::move(cards), cash),
                                          Offer(owner, {&target}, {}, 0));
-  if (!game.Trade(trade)) Resume(game);
+  if (!game.Trade(std::move(trade))) Resume(game);
 }
 
 // ---- Building
