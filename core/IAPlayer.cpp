@@ -11,6 +11,7 @@
 #include "core/Auction.h"
 #include "core/Cards/Card.h"
 #include "core/Cards/ObtainableCard.h"
+#include "core/ComputerSeats.h"
 #include "core/CoreLog.h"
 #include "core/Game.h"
 #include "core/Offer.h"
@@ -167,6 +168,7 @@ IAPlayer::IAPlayer(const DocumentReader& element) : Player(ComputerSeat{}, eleme
 }
 
 IAPlayer::~IAPlayer() {
+  if (seats != nullptr) ComputerSeats::Leave(*this);
   LeaveSpares(tradeCandidates, buildableGroups, scatteredForSale, groupedForSale, sale, offersToJudge, landings);
   Registry::Remove(handle);
 }
@@ -178,20 +180,7 @@ void IAPlayer::Defer(Game& game, Decision decision) {
   });
 }
 
-void IAPlayer::SuscribeEvents() {
-  startTurnBeforeMoveConnection = Game::onStartTurnBeforeMove.Connect([this](Game& game) { OnStartTurnBeforeMove(game); });
-  startTurnAfterMoveConnection = Game::onStartTurnAfterMove.Connect([this](Game& game) { OnStartTurnAfterMove(game); });
-  emptyObtainableConnection = Game::onEmptyObtainable.Connect(
-      [this](Game& game, const PlayerActions& actions, ObtainableTile& tile) { OnEmptyObtainable(game, actions, tile); });
-  auctionStartedConnection = Game::onAuctionStarted.Connect(
-      [this](const std::shared_ptr<Auction>& auction, Player& first) { OnAuctionStart(auction, first); });
-  auctionPlayerTurnStartedConnection =
-      Game::onAuctionPlayerTurnStarted.Connect([this](Player& player) { OnAuctionPlayerTurnStarted(player); });
-  auctionEndedConnection = Game::onAuctionEnded.Connect(
-      [this](Player* winner, ObtainableTile& tile, std::int32_t bid) { OnAuctionEnded(winner, tile, bid); });
-  playerMakesOfferConnection =
-      Game::onPlayerMakesOffer.Connect([this](const std::shared_ptr<Trade>& trade) { OnPlayerMakesOffer(trade); });
-}
+void IAPlayer::SuscribeEvents() { ComputerSeats::Subscribe(*this); }
 
 // ---- Turn decisions
 

@@ -33,6 +33,7 @@
 #include "core/Player.h"
 
 class Auction;
+class ComputerSeats;
 class Trade;
 
 class IAPlayer final : public Player {
@@ -41,7 +42,8 @@ class IAPlayer final : public Player {
   explicit IAPlayer(const DocumentReader& element);
   ~IAPlayer() override;
 
-  // Subscribes, in this order: onStartTurnBeforeMove, onStartTurnAfterMove,
+  // Subscribes it on its own (ComputerSeats subscribes a match's seats
+  // together), in this order: onStartTurnBeforeMove, onStartTurnAfterMove,
   // onEmptyObtainable, onAuctionStarted, onAuctionPlayerTurnStarted,
   // onAuctionEnded, onPlayerMakesOffer (disconnected with the player).
   void SuscribeEvents();
@@ -147,13 +149,9 @@ class IAPlayer final : public Player {
   };
   class Registry;
   Handle handle;
-  base::Event<Game&>::Connection startTurnBeforeMoveConnection;
-  base::Event<Game&>::Connection startTurnAfterMoveConnection;
-  base::Event<Game&, const PlayerActions&, ObtainableTile&>::Connection emptyObtainableConnection;
-  base::Event<const std::shared_ptr<Auction>&, Player&>::Connection auctionStartedConnection;
-  base::Event<Player&>::Connection auctionPlayerTurnStartedConnection;
-  base::Event<Player*, ObtainableTile&, std::int32_t>::Connection auctionEndedConnection;
-  base::Event<const std::shared_ptr<Trade>&>::Connection playerMakesOfferConnection;
+  // The group it hears the match's events through, once subscribed.
+  friend class ComputerSeats;
+  ComputerSeats* seats = nullptr;
 
   // Administrate's build requests, one kept for each group it built on.
   std::vector<std::pair<const Neighbor*, Constructions>> buildRequests;

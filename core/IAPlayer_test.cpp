@@ -14,6 +14,7 @@
 #include "core/Auction.h"
 #include "core/Cards/Card.h"
 #include "core/Cards/ObtainableCard.h"
+#include "core/ComputerSeats.h"
 #include "core/Offer.h"
 #include "core/Trade.h"
 #include "core/testing/HeadlessHost.h"
@@ -46,8 +47,7 @@ class ComputerPlayerTest : public MatchTest {
     std::vector<MatchSeat> named;
     for (std::size_t i = 0; i < seats.size(); ++i) named.push_back({seats[i] + std::to_string(i), seats[i] == 'C'});
     MatchTest::Build({.seats = std::move(named), .cash = 1500, .board = std::move(board), .editRules = editRules});
-    for (const auto& player : game->GetPlayers())
-      if (IAPlayer* computer = player->AsIA()) computer->SuscribeEvents();
+    ComputerSeats::Subscribe(game->GetPlayers());
     WatchRequests();
   }
 
@@ -710,6 +710,90 @@ TEST_F(ComputerPlayerTest, CanNegotiateAndAdministrateByOwnership) {
   P(1).RemoveTile(Property("streetA2"));
   Give(ia, "streetA2");
   EXPECT_TRUE(ia.CanAdministrate());
+}
+
+// ---- Subscription
+
+// The seats of a match subscribed together: each event reaches the seat it
+// concerns, once.
+TEST_F(ComputerPlayerTest, SeatsSubscribedTogetherHearWhatConcernsThemOnce) {
+  struct Case {
+    const char* name;
+    std::function<void()> raise;
+    std::vector<std::string> requests;
+  };
+  const Case cases[] = {
+      {"the seat on turn decides before its move", [this] { Game::onStartTurnBeforeMove.Raise(*game); },
+       {"onIaThrowDices"}},
+      {"and after it",
+       [this] {
+         game->SetActualPlayerMoved(true);
+         Game::onStartTurnAfterMove.Raise(*game);
+       },
+       {"onIaEndTurn"}},
+      {"the seat on turn answers its landing",
+       [this] {
+         ObtainableTile& tile = Property("streetA1");
+         game->LandedOnEmptyObtainableTile({std::make_shared<BuyTileAction>(tile)}, tile);
+       },
+       {"onIaBuyTile"}},
+      {"an auction's bidder bids",
+       [this] {
+         game->SetStartedAuction(std::make_shared<Auction>(*game, std::vector<Player*>{&P(0), &P(1), &P(2)},
+                                                           Property("streetB1"), P(0)));
+         Game::onAuctionPlayerTurnStarted.Raise(P(1));
+       },
+       {"onIaAuctionBid"}},
+      {"an offer's receiver answers",
+       [this] {
+         Give(P(2), "streetA1");
+         EXPECT_TRUE(game->Trade(
+             std::make_shared<Trade>(*game, Offer(P(1), {}, {}, 500), Offer(P(2), {&Property("streetA1")}, {}, 0))));
+       },
+       {"onPlayerMakesOffer", "onPlayerAcceptsOffer"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build("CCC");
+    WatchRequests();
+    c.raise();
+    RunFrames(2);
+    EXPECT_EQ(requests.names, c.requests);
+    Game::UnSuscribeEventFromGame();
+  }
+}
+
+// An auction's start reaches every seat in subscription order; a seat
+// subscribed again leaves its group for the end of the line.
+TEST_F(ComputerPlayerTest, AuctionStartReachesEverySeatInOrderOnce) {
+  for (const bool resubscribed : {false, true}) {
+    SCOPED_TRACE(resubscribed);
+    Build("CCC");
+    if (resubscribed) IA(0).SuscribeEvents();
+    random->Push({0, 10, 19});
+    game->SetStartedAuction(
+        std::make_shared<Auction>(*game, std::vector<Player*>{&P(0), &P(1), &P(2)}, Property("streetB1"), P(0)));
+    RunFrame();
+    const std::vector<std::int32_t> limits{IA(0).GetActualAuctionMaxBid(), IA(1).GetActualAuctionMaxBid(),
+                                           IA(2).GetActualAuctionMaxBid()};
+    EXPECT_EQ(limits, resubscribed ? (std::vector<std::int32_t>{238, 200, 220}) : (std::vector<std::int32_t>{200, 220, 238}));
+    Game::UnSuscribeEventFromGame();
+  }
+}
+
+// A seat that is gone is left out of its group; the others still hear.
+TEST_F(ComputerPlayerTest, AGoneSeatLeavesItsGroup) {
+  Build("H");
+  std::vector<std::unique_ptr<Player>> seats;
+  for (const char* name : {"X", "Y", "Z"}) seats.push_back(std::make_unique<IAPlayer>(name, 1500, 0));
+  ComputerSeats::Subscribe(seats);
+  seats[1].reset();
+  random->Push({5, 10});
+  const auto auction = std::make_shared<Auction>(*game, std::vector<Player*>{&P(0)}, Property("streetB1"), P(0));
+  Game::onAuctionStarted.Raise(auction, P(0));
+  RunFrame();
+  EXPECT_EQ(seats[0]->AsIA()->GetActualAuctionMaxBid(), 210);
+  EXPECT_EQ(seats[2]->AsIA()->GetActualAuctionMaxBid(), 220);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/Actions/CardActions/RouletteResultAction.h"
 #include "core/Actions/TileActions/SemaphoreAction.h"
 #include "core/Auction.h"
+#include "core/ComputerSeats.h"
 #include "core/Game.h"
 #include "core/IAPlayer.h"
 #include "core/Player.h"
@@ -29,8 +30,7 @@ void HostProtocol::Attach(Game& match) {
     SubscribeLandings();
     SubscribeDealings();
     SubscribeRequests();
-    for (const auto& player : game->GetPlayers())
-        if (IAPlayer* computer = player->AsIA()) computer->SuscribeEvents();
+    ComputerSeats::Subscribe(game->GetPlayers());
     game->AutoSuscribeInternalGameEvents();
 }
 
