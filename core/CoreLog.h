@@ -21,9 +21,11 @@ class CoreLog {
   static void Warning(std::string_view line) { Write(Level::Warning, line); }
 
  private:
+  // The check is all a line costs with no sink: the call is made apart.
   static void Write(Level level, std::string_view line) {
-    if (active != nullptr) (*active)(level, line);
+    if (active != nullptr) [[unlikely]] Emit(level, line);
   }
+  [[gnu::cold, gnu::noinline]] static void Emit(Level level, std::string_view line) { (*active)(level, line); }
 
   // The sink set on this thread; it stops receiving once the thread's
   // objects are destroyed.
