@@ -285,14 +285,15 @@ void IAPlayer::AnswerLanding(Game& game, const PlayerActions& playerActions, Obt
   if (GetCash() >= tile.GetPrice()) {
     bool bought = false;
     for (const auto& action : playerActions)
-      if (auto buy = std::dynamic_pointer_cast<BuyTileAction>(action)) {
-        game.OnIaBuyTile(buy, *this);
+      if (BuyTileAction* buy = action->AsPurchase()) {
+        game.OnIaBuyTile(std::shared_ptr<BuyTileAction>(action, buy), *this);
         bought = true;
       }
     if (bought) return;
   }
   for (const auto& action : playerActions)
-    if (auto auction = std::dynamic_pointer_cast<StartAuctionAction>(action)) game.OnIaStartAuction(auction, *this);
+    if (StartAuctionAction* auction = action->AsAuction())
+      game.OnIaStartAuction(std::shared_ptr<StartAuctionAction>(action, auction), *this);
 }
 
 bool IAPlayer::CanNegotiate() const {

@@ -11,6 +11,7 @@ class BuyTileAction : public PlayerAction {
   explicit BuyTileAction(ObtainableTile& tile) : PlayerAction(tile) {}
 
   bool DoAction(Game& game) override;
+  BuyTileAction* AsPurchase() override { return this; }
   // A purchase for any player without event or state change (the properties
   // dealt at the start of a match); false when the tile has an owner.
   bool DoAction(Game& game, Player& newPlayer);

@@ -11,8 +11,10 @@
 #include <memory>
 #include <vector>
 
+class BuyTileAction;
 class Game;
 class ObtainableTile;
+class StartAuctionAction;
 
 class PlayerAction {
  public:
@@ -24,6 +26,9 @@ class PlayerAction {
   virtual bool DoAction(Game& game) = 0;
 
   ObtainableTile& GetTile() const { return tile; }
+  // The choice when it is a purchase, or an auction; else null.
+  virtual BuyTileAction* AsPurchase() { return nullptr; }
+  virtual StartAuctionAction* AsAuction() { return nullptr; }
 
  protected:
   // The tile is unowned, the match waits for this choice and no auction runs.

@@ -9,4 +9,5 @@ class StartAuctionAction : public PlayerAction {
   explicit StartAuctionAction(ObtainableTile& tile) : PlayerAction(tile) {}
 
   bool DoAction(Game& game) override;
+  StartAuctionAction* AsAuction() override { return this; }
 };
