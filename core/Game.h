@@ -330,6 +330,9 @@ class Game {
   bool endGameRaised = false;
 
   GameHost& host;
+  // The host's dice-sum bounds, read once: they hold for the whole match.
+  const std::int32_t minDice = host.MinDice();
+  const std::int32_t maxDice = host.MaxDice();
   std::unique_ptr<RandomSource> random;
   base::Event<Game&>::Connection checkJailConnection;
   base::Event<Player&>::Connection auctionTurnStartedConnection;

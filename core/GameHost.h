@@ -14,7 +14,8 @@ class GameHost {
  public:
   virtual ~GameHost() = default;
 
-  // Smallest and largest dice sum that a throw accepts (2 and 12 in the app).
+  // Smallest and largest dice sum that a throw accepts (2 and 12 in the app);
+  // a match reads them once, when it is built.
   virtual int MinDice() const = 0;
   virtual int MaxDice() const = 0;
 

@@ -55,10 +55,10 @@ bool Game::ThrowDice(Player& player, std::span<const std::int32_t> dices) {
   bool isDouble = true;
   for (std::int32_t face : dices) {
     sum += face;
-    isDouble = isDouble && face == dices.front();
+    isDouble &= face == dices.front();
   }
   actualDices = SaturateToInt32(sum);
-  if (dices.empty() || actualDices < host.MinDice() || actualDices > host.MaxDice()) return false;
+  if (dices.empty() || actualDices < minDice || actualDices > maxDice) return false;
   if (&player != actualPlayer || actualPlayerMoved) return false;
 
   // The mover and his start tile are fixed here: listeners may pass the turn
