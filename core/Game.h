@@ -45,6 +45,7 @@
 #include "core/GameState.h"
 #include "core/Neighbor.h"
 #include "core/RandomSource.h"
+#include "core/Recycled.h"
 #include "core/RouletteResult.h"
 #include "core/Tiles/TileType.h"
 
@@ -300,6 +301,7 @@ class Game {
 
   Players players;
   std::vector<Player*> lostPlayers;
+  RecycledBlock copies;  // where board and cards are placed: freed after both
   std::vector<std::unique_ptr<Tile>> board;
   std::vector<std::unique_ptr<Neighbor>> neighbors;
   // For each tile, the steps to the next tile that acts when passed (0: none on the board).

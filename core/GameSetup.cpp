@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <new>
 #include <stdexcept>
 
 #include "core/BoardDefinition.h"
@@ -57,39 +59,54 @@ class LoadingScope {
 };
 
 // How one kind is read from the document and copied from a definition's
-// prototype; the tables below are shared by every match.
+// prototype into the room given; the tables below are shared by every match.
 struct TileKind {
   std::unique_ptr<Tile> (*build)(const DocumentReader& element);
-  std::unique_ptr<Tile> (*copy)(const Tile& prototype);
+  Tile* (*place)(std::byte* room, const Tile& prototype);
+  std::size_t room;  // bytes a copy takes in a match's block
 };
 struct CardKind {
   std::unique_ptr<Card> (*build)(const DocumentReader& element);
-  std::unique_ptr<Card> (*copy)(const Card& prototype);
+  Card* (*place)(std::byte* room, const Card& prototype);
+  std::size_t room;
 };
 
-// A match's copy of a tile or card prototype, in a block of this thread's
-// free lists: each match reuses the blocks of the matches dropped before it.
-// The virtual destructor of the tile or card returns the block there.
+// A match's copy of a tile or card prototype, placed in the match's block of
+// copies: dropping it runs its destructor only, and the block goes with the
+// match in one piece.
 template <typename T>
-class RecycledCopy final : public T, public Recycled {
+class PlacedCopy final : public T {
  public:
-  explicit RecycledCopy(const T& prototype) : T(prototype) {}
+  explicit PlacedCopy(const T& prototype) : T(prototype) {}
+  static void operator delete(void*) noexcept {}
 };
+
+constexpr std::size_t kCopyAlignment = alignof(std::max_align_t);
+
+constexpr std::size_t RoomOf(std::size_t size) { return (size + kCopyAlignment - 1) / kCopyAlignment * kCopyAlignment; }
+
+template <typename Copy>
+constexpr std::size_t RoomFor() {
+  static_assert(alignof(Copy) <= kCopyAlignment);
+  return RoomOf(sizeof(Copy));
+}
 
 template <typename T>
 constexpr TileKind TileOf() {
   return {[](const DocumentReader& element) -> std::unique_ptr<Tile> { return std::make_unique<T>(element); },
-          [](const Tile& prototype) -> std::unique_ptr<Tile> {
-            return std::make_unique<RecycledCopy<T>>(static_cast<const T&>(prototype));
-          }};
+          [](std::byte* room, const Tile& prototype) -> Tile* {
+            return ::new (room) PlacedCopy<T>(static_cast<const T&>(prototype));
+          },
+          RoomFor<PlacedCopy<T>>()};
 }
 
 template <typename T>
 constexpr CardKind CardOf() {
   return {[](const DocumentReader& element) -> std::unique_ptr<Card> { return std::make_unique<T>(element); },
-          [](const Card& prototype) -> std::unique_ptr<Card> {
-            return std::make_unique<RecycledCopy<T>>(static_cast<const T&>(prototype));
-          }};
+          [](std::byte* room, const Card& prototype) -> Card* {
+            return ::new (room) PlacedCopy<T>(static_cast<const T&>(prototype));
+          },
+          RoomFor<PlacedCopy<T>>()};
 }
 
 // Indexed by TileType (the document's "type", checked against kTileTypeCount).
@@ -313,10 +330,19 @@ BoardDefinition Game::ReadBoard(const DocumentReader& root) const {
 
 void Game::PlaceBoard(std::shared_ptr<const BoardDefinition> shared) {
   definition = std::move(shared);
+  // The copies of the tiles and cards share one block, in board and card order.
+  std::size_t room = 0;
+  for (const std::unique_ptr<Tile>& prototype : definition->tiles) room += KindOf(prototype->GetTileType()).room;
+  for (const std::unique_ptr<Card>& prototype : definition->cards) room += KindOf(prototype->GetCardType()).room;
+  copies = RecycledBlock(room);
+  std::byte* next = copies.Get();
   // Every list is made at its full size at once; a discard pile holds its whole deck at most.
   board.reserve(definition->tiles.size());
-  for (const std::unique_ptr<Tile>& prototype : definition->tiles)
-    board.push_back(KindOf(prototype->GetTileType()).copy(*prototype));
+  for (const std::unique_ptr<Tile>& prototype : definition->tiles) {
+    const TileKind& kind = KindOf(prototype->GetTileType());
+    board.emplace_back(kind.place(next, *prototype));
+    next += kind.room;
+  }
   MeasurePassGaps();
   neighbors.reserve(definition->groups.size());
   for (const BoardDefinition::Group& group : definition->groups) {
@@ -326,8 +352,11 @@ void Game::PlaceBoard(std::shared_ptr<const BoardDefinition> shared) {
     neighbors.push_back(std::make_unique<Neighbor>(group.id, std::move(groupTiles)));
   }
   cards.reserve(definition->cards.size());
-  for (const std::unique_ptr<Card>& prototype : definition->cards)
-    cards.push_back(KindOf(prototype->GetCardType()).copy(*prototype));
+  for (const std::unique_ptr<Card>& prototype : definition->cards) {
+    const CardKind& kind = KindOf(prototype->GetCardType());
+    cards.emplace_back(kind.place(next, *prototype));
+    next += kind.room;
+  }
   normalCards.reserve(definition->decks.size());
   usedNormalCards.reserve(definition->decks.size());
   for (std::size_t mode = 0; mode < definition->decks.size(); ++mode) {

@@ -58,6 +58,24 @@ class FreeLists {
 
 thread_local FreeLists freeLists;
 
+// The block of the last RecycledBlock dropped on this thread, freed when the
+// thread ends; blocks dropped after that go back to the heap.
+struct ParkedBlock {
+  ParkedBlock() = default;
+  ParkedBlock(const ParkedBlock&) = delete;
+  ParkedBlock& operator=(const ParkedBlock&) = delete;
+  ~ParkedBlock() {
+    ended = true;
+    ::operator delete(block);
+  }
+
+  static inline thread_local bool ended = false;
+  void* block = nullptr;
+  std::size_t bytes = 0;
+};
+
+thread_local ParkedBlock parkedBlock;
+
 std::size_t SizeClassOf(std::size_t size) { return (size + kGranule - 1) / kGranule - 1; }
 
 // Whether blocks of this class go through the free lists.
@@ -76,4 +94,33 @@ void Recycled::operator delete(void* block, std::size_t size) noexcept {
     freeLists.Keep(block, sizeClass);
   else
     ::operator delete(block);
+}
+
+RecycledBlock::RecycledBlock(std::size_t size) : bytes(size) {
+  if (kRecycling && !ParkedBlock::ended && parkedBlock.block != nullptr && parkedBlock.bytes >= size) {
+    block = std::exchange(parkedBlock.block, nullptr);
+    bytes = std::exchange(parkedBlock.bytes, 0);
+    return;
+  }
+  block = ::operator new(size);
+}
+
+RecycledBlock& RecycledBlock::operator=(RecycledBlock&& other) noexcept {
+  if (this != &other) {
+    RecycledBlock dropped(std::move(*this));
+    block = std::exchange(other.block, nullptr);
+    bytes = std::exchange(other.bytes, 0);
+  }
+  return *this;
+}
+
+RecycledBlock::~RecycledBlock() {
+  if (block == nullptr) return;
+  // The bigger of the two blocks waits.
+  if (kRecycling && !ParkedBlock::ended && parkedBlock.bytes <= bytes) {
+    ::operator delete(std::exchange(parkedBlock.block, block));
+    parkedBlock.bytes = bytes;
+    return;
+  }
+  ::operator delete(block);
 }

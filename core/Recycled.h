@@ -3,7 +3,8 @@
 // their memory: a class that derives from Recycled takes its blocks from this
 // thread's free lists, and a dropped block waits there for the next object of
 // its size instead of going back to the heap. MakeRecycledShared does the
-// same for a shared object.
+// same for a shared object. A RecycledBlock holds the room of many objects
+// made and dropped together (a match's tiles and cards).
 #pragma once
 
 #include <cstddef>
@@ -34,3 +35,22 @@ template <typename T, typename... Args>
 std::shared_ptr<T> MakeRecycledShared(Args&&... args) {
   return std::allocate_shared<T>(RecycledAllocator<T>(), std::forward<Args>(args)...);
 }
+
+// Raw room for objects placed in it, aligned for any of them. The block of
+// the last one dropped on this thread waits for the next that needs no more
+// room, so blocks made and dropped one after another allocate once.
+class RecycledBlock {
+ public:
+  RecycledBlock() = default;
+  explicit RecycledBlock(std::size_t bytes);
+  RecycledBlock(RecycledBlock&& other) noexcept
+      : block(std::exchange(other.block, nullptr)), bytes(std::exchange(other.bytes, 0)) {}
+  RecycledBlock& operator=(RecycledBlock&& other) noexcept;
+  ~RecycledBlock();
+
+  std::byte* Get() const { return static_cast<std::byte*>(block); }
+
+ private:
+  void* block = nullptr;
+  std::size_t bytes = 0;
+};
