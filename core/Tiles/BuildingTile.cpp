@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "core/Actions/TileActions/PayRentAction.h"
 #include "core/DocumentReader.h"
 #include "core/Game.h"
 #include "core/Neighbor.h"
@@ -42,8 +41,6 @@ BuildingTile::BuildingTile(const DocumentReader& element)
   if (builtHouses < 0 || builtHouses > maxBuiltHouses)
     element.Fail("\"builtHouses\" " + std::to_string(builtHouses) + " is outside 0.." + std::to_string(maxBuiltHouses));
 }
-
-void BuildingTile::VisitChargeAction(TileActionSink& sink) { sink.Take(PayRentAction(*this)); }
 
 std::int32_t BuildingTile::GetFullMortgagePrice() const {
   std::int64_t total = mortgage;

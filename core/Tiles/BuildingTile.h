@@ -32,9 +32,6 @@ class BuildingTile : public ObtainableTile {
   BuildingTile* AsBuilding() override { return this; }
   const BuildingTile* AsBuilding() const override { return this; }
 
- protected:
-  void VisitChargeAction(TileActionSink& sink) override;
-
  private:
   std::shared_ptr<const std::vector<std::int32_t>> rents;  // shared with the copies
   std::int32_t maxBuiltHouses;

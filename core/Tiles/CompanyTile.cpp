@@ -1,6 +1,5 @@
 #include "core/Tiles/CompanyTile.h"
 
-#include "core/Actions/TileActions/PayCompanyAction.h"
 #include "core/DocumentReader.h"
 #include "core/Game.h"
 #include "core/Neighbor.h"
@@ -15,8 +14,6 @@ CompanyTile::CompanyTile(const DocumentReader& element)
     : ObtainableTile(element, TileType::Company),
       mode(element.Int(PersistenceHelper::TILE_COMPANY_RENT_MODE_KEY)),
       tax(element.Int(PersistenceHelper::TILE_COMPANY_TAX_KEY)) {}
-
-void CompanyTile::VisitChargeAction(TileActionSink& sink) { sink.Take(PayCompanyAction(*this)); }
 
 std::int32_t CompanyTile::GetRent(Game& game) const {
   std::int64_t factor = game.GetActualDices();

@@ -15,9 +15,6 @@ class CompanyTile : public ObtainableTile {
   std::int32_t GetCompanyMode() const { return mode; }
   std::int32_t GetCompanyTax() const { return tax; }
 
- protected:
-  void VisitChargeAction(TileActionSink& sink) override;
-
  private:
   std::int32_t mode;
   std::int32_t tax;

@@ -1,7 +1,11 @@
 #include "core/Tiles/ObtainableTile.h"
 
+#include <utility>
+
 #include "core/Actions/TileActions/EmptyObtainableTileAction.h"
 #include "core/Actions/TileActions/NothingHappensAction.h"
+#include "core/Actions/TileActions/PayCompanyAction.h"
+#include "core/Actions/TileActions/PayRentAction.h"
 #include "core/DocumentReader.h"
 #include "core/Game.h"
 #include "core/Investment.h"
@@ -41,12 +45,24 @@ void ObtainableTile::SetInvestment(std::shared_ptr<Investment> newInvestment) {
   investment = std::move(newInvestment);
 }
 
-void ObtainableTile::VisitActions(Game& game, bool landed, TileActionSink& sink) {
+template <typename Take>
+void ObtainableTile::Visit(Game& game, bool landed, Take take) {
   if (!landed) return;
   if (owner == nullptr)
-    sink.Take(EmptyObtainableTileAction(*this));
+    take(EmptyObtainableTileAction(*this));
   else if (owner == &game.GetActualPlayer() || isMortgaged)
-    sink.Take(NothingHappensAction(*this));
+    take(NothingHappensAction(*this));
+  else if (tileType == TileType::Building)
+    take(PayRentAction(*this));
   else
-    VisitChargeAction(sink);
+    take(PayCompanyAction(*this));
+}
+
+void ObtainableTile::VisitActions(Game& game, bool landed, TileActionSink& sink) {
+  Visit(game, landed, [&sink](TileAction&& action) { sink.Take(std::move(action)); });
+}
+
+void ObtainableTile::RunActions(Game& game, Player& player, bool landed) {
+  // The action's own class is known here: its DoAction is called directly.
+  Visit(game, landed, [&game, &player](auto&& action) { action.DoAction(game, player); });
 }

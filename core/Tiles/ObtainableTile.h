@@ -17,8 +17,9 @@ class ObtainableTile : public Tile {
   ObtainableTile(const DocumentReader& element, TileType tileType);
 
   // Landed on: the choice while unowned, nothing for its owner or while
-  // mortgaged, else the owner's charge.
+  // mortgaged, else the owner's charge (rent for a street, the fee for a company).
   void VisitActions(Game& game, bool landed, TileActionSink& sink) override;
+  void RunActions(Game& game, Player& player, bool landed) override;
   virtual std::int32_t GetPrice() const;
   // The mortgage value: what lifting the mortgage costs.
   virtual std::int32_t GetMortgagePrice() const;
@@ -53,9 +54,6 @@ class ObtainableTile : public Tile {
   const ObtainableTile* AsObtainable() const override { return this; }
 
  protected:
-  // Hands `sink` the action that charges a visitor: rent for a street, the fee for a company.
-  virtual void VisitChargeAction(TileActionSink& sink) = 0;
-
   std::int32_t price;
   std::int32_t mortgage;
   bool isMortgaged;
@@ -64,5 +62,9 @@ class ObtainableTile : public Tile {
   std::shared_ptr<Investment> investment;
 
  private:
+  // Hands each action of one visit to `take` as its own class.
+  template <typename Take>
+  void Visit(Game& game, bool landed, Take take);
+
   LandingChoices landingChoices;
 };

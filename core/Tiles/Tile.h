@@ -28,8 +28,9 @@ class Tile {
 
   // Hands the actions of one visit to `sink`, in the order they run.
   virtual void VisitActions(Game& game, bool landed, TileActionSink& sink) = 0;
-  // Runs the actions of one visit for the walking player, keeping none.
-  void RunActions(Game& game, Player& player, bool landed);
+  // Runs the actions of one visit for the walking player, keeping none
+  // (through VisitActions unless the tile runs them directly).
+  virtual void RunActions(Game& game, Player& player, bool landed);
   // A fresh list of the actions to run for the walking player.
   TileActions GetActions(Game& game, bool landed);
   // False when a visit that does not stop here hands out no action, so a walk passes by.

@@ -6,7 +6,7 @@
 
 class ObtainableTile;
 
-class EmptyObtainableTileAction : public CopyableTileAction<EmptyObtainableTileAction> {
+class EmptyObtainableTileAction final : public CopyableTileAction<EmptyObtainableTileAction> {
  public:
   explicit EmptyObtainableTileAction(ObtainableTile& tile) : tile(tile) {}
   void DoAction(Game& game, Player& player) override;

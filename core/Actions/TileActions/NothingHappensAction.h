@@ -5,7 +5,7 @@
 
 class Tile;
 
-class NothingHappensAction : public CopyableTileAction<NothingHappensAction> {
+class NothingHappensAction final : public CopyableTileAction<NothingHappensAction> {
  public:
   explicit NothingHappensAction(Tile& tile) : tile(tile) {}
   void DoAction(Game& game, Player& player) override;

@@ -6,7 +6,7 @@
 
 class ObtainableTile;
 
-class PayCompanyAction : public CopyableTileAction<PayCompanyAction> {
+class PayCompanyAction final : public CopyableTileAction<PayCompanyAction> {
  public:
   explicit PayCompanyAction(ObtainableTile& tile) : tile(tile) {}
   void DoAction(Game& game, Player& player) override;

@@ -6,7 +6,7 @@
 
 class ObtainableTile;
 
-class PayRentAction : public CopyableTileAction<PayRentAction> {
+class PayRentAction final : public CopyableTileAction<PayRentAction> {
  public:
   explicit PayRentAction(ObtainableTile& tile) : tile(tile) {}
   void DoAction(Game& game, Player& player) override;
