@@ -1,8 +1,8 @@
 // The tiles, groups and decks read from one board document, checked and never
 // played: a match copies them instead of reading the document again, so many
-// matches on one shared document read it once. The copies share the texts
+// matches on one shared document read it once. The copies point at the texts
 // and rent tables of these prototypes; a match holds its definition for the
-// ids' indices.
+// ids' indices and until its copies are gone.
 #pragma once
 
 #include <cstddef>

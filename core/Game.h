@@ -301,6 +301,7 @@ class Game {
 
   Players players;
   std::vector<Player*> lostPlayers;
+  std::shared_ptr<const BoardDefinition> definition;  // what board and cards were copied from: outlives them
   RecycledBlock copies;  // where board and cards are placed: freed after both
   std::vector<std::unique_ptr<Tile>> board;
   std::vector<std::unique_ptr<Neighbor>> neighbors;
@@ -311,7 +312,6 @@ class Game {
   std::vector<std::vector<Card*>> usedNormalCards;
   std::vector<Card*> investmentCards;
   std::vector<Card*> usedInvestmentCards;
-  std::shared_ptr<const BoardDefinition> definition;  // what board and cards were copied from
   std::unordered_map<const Card*, std::int32_t> cardModes;  // deck index of each kept card of a deck
   std::int32_t actualPlayerIndex = 0;
   Player* actualPlayer = nullptr;

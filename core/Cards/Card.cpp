@@ -5,7 +5,6 @@
 
 Card::Card(const DocumentReader& element, CardType cardType)
     : cardType(cardType),
-      texts(std::make_shared<const Texts>(Texts{element.Unquoted(PersistenceHelper::CARD_ID_KEY),
-                                                element.Printed(PersistenceHelper::CARD_IMAGE_KEY),
-                                                element.Printed(PersistenceHelper::CARD_TITLE_KEY),
-                                                element.Printed(PersistenceHelper::CARD_DESCRIPTION_KEY)})) {}
+      texts(Texts{element.Unquoted(PersistenceHelper::CARD_ID_KEY), element.Printed(PersistenceHelper::CARD_IMAGE_KEY),
+                  element.Printed(PersistenceHelper::CARD_TITLE_KEY),
+                  element.Printed(PersistenceHelper::CARD_DESCRIPTION_KEY)}) {}

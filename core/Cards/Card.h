@@ -7,6 +7,7 @@
 
 #include "core/Actions/ActionList.h"
 #include "core/Cards/CardType.h"
+#include "core/PrototypePart.h"
 
 class CardAction;
 class DocumentReader;
@@ -38,7 +39,7 @@ class Card {
 
  protected:
   // Copies of a never-played card only (the board's definition); a copy
-  // shares the texts of its prototype.
+  // points at the texts of its prototype.
   Card(const Card&) = default;
 
   CardType cardType;
@@ -50,5 +51,5 @@ class Card {
     std::string titleId;
     std::string descriptionId;
   };
-  std::shared_ptr<const Texts> texts;
+  PrototypePart<Texts> texts;
 };

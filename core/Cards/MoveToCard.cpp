@@ -5,7 +5,7 @@
 #include "core/PersistenceHelper.h"
 
 MoveToCard::MoveToCard(const DocumentReader& element)
-    : Card(element, CardType::MoveTo), tileId(std::make_shared<const std::string>(element.Text(PersistenceHelper::CARD_MOVE_TO))) {}
+    : Card(element, CardType::MoveTo), tileId(element.Text(PersistenceHelper::CARD_MOVE_TO)) {}
 
 CardActions MoveToCard::GetActions(Game&) {
   CardActions actions;

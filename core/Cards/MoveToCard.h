@@ -1,10 +1,10 @@
 // Moves the drawer forward to the tile named by "moveTo".
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "core/Cards/Card.h"
+#include "core/PrototypePart.h"
 
 class MoveToCard : public Card {
  public:
@@ -16,5 +16,5 @@ class MoveToCard : public Card {
   const std::string& GetTileId() const { return *tileId; }
 
  private:
-  std::shared_ptr<const std::string> tileId;  // shared with the copies
+  PrototypePart<std::string> tileId;
 };

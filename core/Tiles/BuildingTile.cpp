@@ -28,7 +28,7 @@ void ForEachGroupStreet(Street& street, Visit visit) {
 
 BuildingTile::BuildingTile(const DocumentReader& element)
     : ObtainableTile(element, TileType::Building),
-      rents(std::make_shared<const std::vector<std::int32_t>>(element.IntArray(PersistenceHelper::TILE_RENTS_KEY))),
+      rents(element.IntArray(PersistenceHelper::TILE_RENTS_KEY)),
       maxBuiltHouses(element.Int(PersistenceHelper::TILE_MAX_BUILT_HOUSES_KEY)),
       builtHouses(element.Int(PersistenceHelper::TILE_BUILT_HOUSES_KEY)),
       pricePerHouseType(element.Int(PersistenceHelper::TILE_PRICE_PER_HOUSE_TYPE_KEY)) {

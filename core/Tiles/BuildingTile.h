@@ -33,7 +33,7 @@ class BuildingTile : public ObtainableTile {
   const BuildingTile* AsBuilding() const override { return this; }
 
  private:
-  std::shared_ptr<const std::vector<std::int32_t>> rents;  // shared with the copies
+  PrototypePart<std::vector<std::int32_t>> rents;
   std::int32_t maxBuiltHouses;
   std::int32_t builtHouses;
   std::int32_t pricePerHouseType;

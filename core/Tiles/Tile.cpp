@@ -8,9 +8,8 @@
 Tile::Tile(const DocumentReader& element, TileType tileType, bool actsWhenPassed)
     : tileType(tileType),
       actsWhenPassed(actsWhenPassed),
-      texts(std::make_shared<const Texts>(Texts{element.Unquoted(PersistenceHelper::TILE_ID_KEY),
-                                                element.Unquoted(PersistenceHelper::TILE_IMAGE_KEY),
-                                                element.Unquoted(PersistenceHelper::TILE_TITLE_KEY)})) {}
+      texts(Texts{element.Unquoted(PersistenceHelper::TILE_ID_KEY), element.Unquoted(PersistenceHelper::TILE_IMAGE_KEY),
+                  element.Unquoted(PersistenceHelper::TILE_TITLE_KEY)}) {}
 
 void Tile::RunActions(Game& game, Player& player, bool landed) {
   class Runner final : public TileActionSink {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/PrototypePart.h"
 #include "core/Tiles/TileActions.h"
 #include "core/Tiles/TileType.h"
 
@@ -55,7 +56,7 @@ class Tile {
 
  protected:
   // Copies of a never-played tile only (the board's definition); a copy
-  // shares the texts of its prototype.
+  // points at the texts of its prototype.
   Tile(const Tile&) = default;
 
   Neighbor* neighbor = nullptr;
@@ -69,5 +70,5 @@ class Tile {
     std::string imageId;
     std::string titleId;
   };
-  std::shared_ptr<const Texts> texts;
+  PrototypePart<Texts> texts;
 };
