@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -21,6 +22,8 @@ struct BoardDefinition {
   };
 
   std::vector<std::unique_ptr<Tile>> tiles;  // walking order, board indices set
+  // For each tile, the steps to the next tile that acts when passed (0: none on the board).
+  std::vector<std::int32_t> passGaps;
   std::vector<Group> groups;
   std::vector<std::unique_ptr<Card>> cards;   // every card, in document order
   std::vector<std::vector<std::size_t>> decks;  // indices into cards, unshuffled

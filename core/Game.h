@@ -285,8 +285,6 @@ class Game {
   // Walks `steps` tiles from `from` for `mover`, running each tile's actions
   // (landed on the last step); returns the last tile reached.
   Tile* Walk(Player& mover, Tile& from, std::int32_t steps);
-  // Fills passGaps from the board.
-  void MeasurePassGaps();
   // Starts the auction of the queue's first tile when none runs.
   void StartNextQueuedAuction();
   // The players who have not lost, in seat order, and how many they are.
@@ -305,8 +303,8 @@ class Game {
   RecycledBlock copies;  // where board and cards are placed: freed after both
   std::vector<std::unique_ptr<Tile>> board;
   std::vector<std::unique_ptr<Neighbor>> neighbors;
-  // For each tile, the steps to the next tile that acts when passed (0: none on the board).
-  std::vector<std::int32_t> passGaps;
+  // For each tile, the steps to the next tile that acts when passed (0: none on the board): the definition's.
+  std::span<const std::int32_t> passGaps;
   std::vector<std::unique_ptr<Card>> cards;  // every card of every deck
   std::vector<std::vector<Card*>> normalCards;
   std::vector<std::vector<Card*>> usedNormalCards;

@@ -156,6 +156,22 @@ const CardKind& KindOf(CardType type) { return kCardKinds[static_cast<std::size_
 
 constexpr std::size_t kNoGroup = static_cast<std::size_t>(-1);
 
+// For each tile of the ring, the steps to the next tile that acts when passed
+// (0: none on the board).
+std::vector<std::int32_t> PassGapsOf(const std::vector<std::unique_ptr<Tile>>& ring) {
+  // Two laps backwards over the ring: the first lap's gaps see the acting
+  // tiles beyond the ring's end through the second.
+  const std::size_t size = ring.size();
+  std::vector<std::int32_t> gaps(size, 0);
+  std::int64_t nearest = -1;  // unrolled position of the nearest acting tile ahead, -1: none yet
+  for (auto position = static_cast<std::int64_t>(2 * size); position-- > 0;) {
+    const auto index = static_cast<std::size_t>(position) % size;
+    gaps[index] = nearest < 0 ? 0 : static_cast<std::int32_t>(nearest - position);
+    if (ring[index]->ActsWhenPassed()) nearest = position;
+  }
+  return gaps;
+}
+
 }  // namespace
 
 void Game::Setup(Players seats, nlohmann::ordered_json document, GameConfig rules) {
@@ -258,6 +274,7 @@ BoardDefinition Game::ReadBoard(const DocumentReader& root) const {
     tile->SetBoardIndex(static_cast<std::int32_t>(i));
     definition.tiles.push_back(std::move(tile));
   }
+  definition.passGaps = PassGapsOf(definition.tiles);
 
   // Groups: each tile belongs to the last group that lists it.
   std::vector<std::size_t> groupOf(definition.tiles.size(), kNoGroup);
@@ -343,7 +360,7 @@ void Game::PlaceBoard(std::shared_ptr<const BoardDefinition> shared) {
     board.emplace_back(kind.place(next, *prototype));
     next += kind.room;
   }
-  MeasurePassGaps();
+  passGaps = definition->passGaps;
   neighbors.reserve(definition->groups.size());
   for (const BoardDefinition::Group& group : definition->groups) {
     std::vector<Tile*> groupTiles;
@@ -373,19 +390,6 @@ void Game::PlaceBoard(std::shared_ptr<const BoardDefinition> shared) {
   investmentCards.reserve(definition->investments.size());
   for (std::size_t index : definition->investments) investmentCards.push_back(cards[index].get());
   Utils::ShuffleList(investmentCards, *random);
-}
-
-void Game::MeasurePassGaps() {
-  // Two laps backwards over the ring: the first lap's gaps see the acting
-  // tiles beyond the ring's end through the second.
-  const std::size_t size = board.size();
-  passGaps.assign(size, 0);
-  std::int64_t nearest = -1;  // unrolled position of the nearest acting tile ahead, -1: none yet
-  for (auto position = static_cast<std::int64_t>(2 * size); position-- > 0;) {
-    const auto index = static_cast<std::size_t>(position) % size;
-    passGaps[index] = nearest < 0 ? 0 : static_cast<std::int32_t>(nearest - position);
-    if (board[index]->ActsWhenPassed()) nearest = position;
-  }
 }
 
 Tile* Game::TileNamed(const DocumentReader& id) const {
