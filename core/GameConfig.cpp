@@ -10,25 +10,40 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// The value of kind T held by both, a and b of that kind.
+template <typename T>
+bool SameValue(const Json& a, const Json& b) {
+    return *a.get_ptr<const T*>() == *b.get_ptr<const T*>();
+}
+
 // Equal and printed alike: the same kinds throughout (1 and 1.0 differ, so do
 // 0.0 and -0.0) and the keys of each object in the same order.
 bool SameDocument(const Json& a, const Json& b) {
     if (a.type() != b.type()) return false;
     switch (a.type()) {
         case Json::value_t::object: {
-            const auto& x = a.get_ref<const Json::object_t&>();
-            const auto& y = b.get_ref<const Json::object_t&>();
+            const auto& x = *a.get_ptr<const Json::object_t*>();
+            const auto& y = *b.get_ptr<const Json::object_t*>();
             return std::equal(x.begin(), x.end(), y.begin(), y.end(), [](const auto& p, const auto& q) {
                 return p.first == q.first && SameDocument(p.second, q.second);
             });
         }
         case Json::value_t::array: {
-            const auto& x = a.get_ref<const Json::array_t&>();
-            const auto& y = b.get_ref<const Json::array_t&>();
+            const auto& x = *a.get_ptr<const Json::array_t*>();
+            const auto& y = *b.get_ptr<const Json::array_t*>();
             return std::equal(x.begin(), x.end(), y.begin(), y.end(), SameDocument);
         }
+        case Json::value_t::boolean:
+            return SameValue<Json::boolean_t>(a, b);
+        case Json::value_t::number_integer:
+            return SameValue<Json::number_integer_t>(a, b);
+        case Json::value_t::number_unsigned:
+            return SameValue<Json::number_unsigned_t>(a, b);
+        case Json::value_t::string:
+            return SameValue<Json::string_t>(a, b);
         case Json::value_t::number_float:
-            return std::bit_cast<std::uint64_t>(a.get<double>()) == std::bit_cast<std::uint64_t>(b.get<double>());
+            return std::bit_cast<std::uint64_t>(*a.get_ptr<const Json::number_float_t*>()) ==
+                   std::bit_cast<std::uint64_t>(*b.get_ptr<const Json::number_float_t*>());
         default:
             return a == b;
     }
