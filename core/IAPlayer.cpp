@@ -56,6 +56,18 @@ void AskForEachStreet(Constructions& request, const Neighbor& group, std::int32_
   for (const Tile* tile : streets) request[tile] = count;
 }
 
+// The kept answer while the holdings stay as they were found, else the one
+// `find` gives now.
+template <typename Kept, typename Find>
+bool KeptWhileHoldingsStay(Kept& kept, Find find) {
+  const std::uint64_t now = Player::HoldingsVersion();
+  if (kept.version != now) {
+    kept.value = find();
+    kept.version = now;
+  }
+  return kept.value;
+}
+
 // A scratch list emptied for its next use; the first use makes room for an
 // entry per tile of the board.
 template <typename Entry>
@@ -297,20 +309,24 @@ void IAPlayer::AnswerLanding(Game& game, const PlayerActions& playerActions, Obt
 }
 
 bool IAPlayer::CanNegotiate() const {
-  for (const ObtainableTile* owned : GetOwnedTiles()) {
-    const Neighbor* group = owned->GetNeighbor();
-    if (group == nullptr || group->IsOwner(*this)) continue;
-    for (const ObtainableTile* property : group->GetProperties()) {
-      if (property == nullptr || property->GetOwner() == nullptr) continue;
-      if (property->GetOwner() != this && !property->GetOwner()->HasLost()) return true;
+  return KeptWhileHoldingsStay(canNegotiate, [this] {
+    for (const ObtainableTile* owned : GetOwnedTiles()) {
+      const Neighbor* group = owned->GetNeighbor();
+      if (group == nullptr || group->IsOwner(*this)) continue;
+      for (const ObtainableTile* property : group->GetProperties()) {
+        if (property == nullptr || property->GetOwner() == nullptr) continue;
+        if (property->GetOwner() != this && !property->GetOwner()->HasLost()) return true;
+      }
     }
-  }
-  return false;
+    return false;
+  });
 }
 
 bool IAPlayer::CanAdministrate() const {
-  return std::any_of(GetOwnedTiles().begin(), GetOwnedTiles().end(), [this](const ObtainableTile* tile) {
-    return tile->GetNeighbor() != nullptr && tile->GetNeighbor()->IsOwner(*this) && tile->AsBuilding() != nullptr;
+  return KeptWhileHoldingsStay(canAdministrate, [this] {
+    return std::any_of(GetOwnedTiles().begin(), GetOwnedTiles().end(), [this](const ObtainableTile* tile) {
+      return tile->GetNeighbor() != nullptr && tile->GetNeighbor()->IsOwner(*this) && tile->AsBuilding() != nullptr;
+    });
   });
 }
 
@@ -417,8 +433,9 @@ void IAPlayer::Negotiate(Game& game, bool beforeMove) {
   DeferTurnStep(game, {.proposeTrade = true, .beforeMove = beforeMove});
 }
 
-void IAPlayer::ProposeTrade(Game& game, bool beforeMove) {
-  iaIsBeforeMove = beforeMove;
+const std::vector<ObtainableTile*>& IAPlayer::TradeCandidates(const Game& game) {
+  if (tradeCandidatesVersion == Player::HoldingsVersion()) return tradeCandidates;
+  tradeCandidatesVersion = Player::HoldingsVersion();
   // Tiles of other live players in the groups of its properties (repeats kept),
   // narrowed to those that leave the fewest tiles of their group missing. All
   // the candidates of a group leave the same ones missing, so one pass over
@@ -447,6 +464,12 @@ void IAPlayer::ProposeTrade(Game& game, bool beforeMove) {
       candidates.resize(groupStart);
     }
   }
+  return candidates;
+}
+
+void IAPlayer::ProposeTrade(Game& game, bool beforeMove) {
+  iaIsBeforeMove = beforeMove;
+  const std::vector<ObtainableTile*>& candidates = TradeCandidates(game);
   if (candidates.empty()) {
     Resume(game);
     return;
@@ -496,15 +519,7 @@ void IAPlayer::Administrate(Game& game) {
   for (ObtainableTile* owned : GetOwnedTiles())
     if (owned->IsMortgaged() && owned->GetMortgagePrice() < GetCash()) game.UnMortgage(*this, *owned);
 
-  std::vector<Neighbor*>& groups = Cleared(buildableGroups, game);
-  for (const ObtainableTile* owned : GetOwnedTiles()) {
-    Neighbor* group = owned->GetNeighbor();
-    // A group already listed is passed over before the tile's kind is asked.
-    if (group == nullptr || !group->IsOwner(*this) || std::find(groups.begin(), groups.end(), group) != groups.end() ||
-        owned->AsBuilding() == nullptr)
-      continue;
-    groups.push_back(group);
-  }
+  const std::vector<Neighbor*>& groups = BuildableGroups(game);
   if (groups.empty()) {
     Resume(game);
     return;
@@ -536,6 +551,22 @@ void IAPlayer::Administrate(Game& game) {
   if (!sameMaximum) group.CanBuild(*this, request, price);
   group.Build(game, *this, request, price);
   game.OnIaBuilt(*this, request, price);
+}
+
+const std::vector<Neighbor*>& IAPlayer::BuildableGroups(const Game& game) {
+  if (buildableGroupsVersion == Player::HoldingsVersion()) return buildableGroups;
+  buildableGroupsVersion = Player::HoldingsVersion();
+  // Each group whole its own with a street among its tiles, in the order of its first tile.
+  std::vector<Neighbor*>& groups = Cleared(buildableGroups, game);
+  for (const ObtainableTile* owned : GetOwnedTiles()) {
+    Neighbor* group = owned->GetNeighbor();
+    // A group already listed is passed over before the tile's kind is asked.
+    if (group == nullptr || !group->IsOwner(*this) || std::find(groups.begin(), groups.end(), group) != groups.end() ||
+        owned->AsBuilding() == nullptr)
+      continue;
+    groups.push_back(group);
+  }
+  return groups;
 }
 
 Constructions& IAPlayer::BuildRequestFor(const Game& game, const Neighbor& group) {

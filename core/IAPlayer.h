@@ -107,6 +107,10 @@ class IAPlayer final : public Player {
   void SetAuctionLimit(const std::shared_ptr<Auction>& auction);
   void JudgeOffer(const std::shared_ptr<Trade>& trade);
   void ProposeTrade(Game& game, bool beforeMove);
+  // The tiles it may ask for in a trade, and the groups it may build on;
+  // both lists are found again only once the holdings have changed.
+  const std::vector<ObtainableTile*>& TradeCandidates(const Game& game);
+  const std::vector<Neighbor*>& BuildableGroups(const Game& game);
   void MortgageOneProperty(Game& game);
   // The build request kept for `group` (empty at first).
   Constructions& BuildRequestFor(const Game& game, const Neighbor& group);
@@ -125,6 +129,17 @@ class IAPlayer final : public Player {
   // the board at their first use and kept with their room from call to call.
   std::vector<ObtainableTile*> tradeCandidates;
   std::vector<Neighbor*> buildableGroups;
+  // What is found from the holdings alone, with the Player::HoldingsVersion
+  // it was found at (kNotFound: not yet).
+  static constexpr std::uint64_t kNotFound = ~std::uint64_t{0};
+  struct KeptAnswer {
+    std::uint64_t version = kNotFound;
+    bool value = false;
+  };
+  mutable KeptAnswer canNegotiate;
+  mutable KeptAnswer canAdministrate;
+  std::uint64_t tradeCandidatesVersion = kNotFound;
+  std::uint64_t buildableGroupsVersion = kNotFound;
   std::vector<ObtainableTile*> scatteredForSale;
   std::vector<ObtainableTile*> groupedForSale;
   std::vector<ObtainableTile*> sale;

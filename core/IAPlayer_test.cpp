@@ -475,6 +475,34 @@ TEST_F(ComputerPlayerTest, ProposalTargetsTheTileThatLeavesFewestMissing) {
   EXPECT_EQ(&offered->GetToPlayerOffer().GetPlayer(), &P(1));
 }
 
+TEST_F(ComputerPlayerTest, EachProposalFollowsTheHoldingsOfItsTime) {
+  // streetA2 goes from H1 to H2, then H2 drops out: the second proposal asks
+  // H2, the third finds nobody to ask and goes on deciding.
+  Build("CHH");
+  IAPlayer& ia = IA(0);
+  Give(ia, "streetA1");
+  Give(P(1), "streetA2");
+  std::vector<const Player*> asked;
+  auto connection = Game::onPlayerMakesOffer.Connect(
+      [&asked](const std::shared_ptr<Trade>& trade) { asked.push_back(&trade->GetToPlayerOffer().GetPlayer()); });
+  random->Push({0, 0, 99});  // target, difference, no tiles offered
+  ia.Negotiate(*game, true);
+  RunFrame();
+  P(1).RemoveTile(Property("streetA2"));
+  Give(P(2), "streetA2");
+  random->Push({0, 0, 99});
+  ia.Negotiate(*game, true);
+  RunFrame();
+  EXPECT_EQ(asked, (std::vector<const Player*>{&P(1), &P(2)}));
+  P(2).SetLost(true);
+  random->Push({50});  // the next turn draw
+  WatchRequests();
+  ia.Negotiate(*game, true);
+  RunFrames(2);
+  EXPECT_EQ(asked.size(), 2u);
+  EXPECT_EQ(requests.names, std::vector<std::string>{"onIaThrowDices"});
+}
+
 TEST_F(ComputerPlayerTest, ProposalWithNothingToOfferGoesOnDeciding) {
   // Target streetA2 (120) at -30: value 84, below streetA1's price and twice
   // the bail (100); cash 150 is below 84 + 100, so no cash either.

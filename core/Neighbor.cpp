@@ -108,6 +108,7 @@ Neighbor::Neighbor(std::string id, std::vector<Tile*> tiles) : id(std::move(id))
 }
 
 void Neighbor::OnOwnerChanged() {
+  Player::HoldingsChanged();
   const ObtainableTile* first = properties.empty() ? nullptr : properties.front();
   const Player* candidate = first != nullptr ? first->GetOwner() : nullptr;
   soleOwner = candidate != nullptr && EveryTileOwnedBy(*candidate) ? candidate : nullptr;

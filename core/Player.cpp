@@ -68,11 +68,16 @@ nlohmann::ordered_json Player::GetJson() const {
 
 void Player::AnnounceNegativeCash() { Game::OnPlayerHasNegativeCash(*this); }
 
-void Player::AddTile(ObtainableTile& tile) { ownedTiles.push_back(&tile); }
+void Player::AddTile(ObtainableTile& tile) {
+  ownedTiles.push_back(&tile);
+  HoldingsChanged();
+}
 
 void Player::RemoveTile(ObtainableTile& tile) {
   auto found = std::find(ownedTiles.begin(), ownedTiles.end(), &tile);
-  if (found != ownedTiles.end()) ownedTiles.erase(found);
+  if (found == ownedTiles.end()) return;
+  ownedTiles.erase(found);
+  HoldingsChanged();
 }
 
 std::int32_t Player::GetAmountUncompletedNeighbors() const {
@@ -115,6 +120,7 @@ void Player::UpdateFromSave(const DocumentReader& element) {
   canUseOneTimeHalfPay = element.Bool(PersistenceHelper::PLAYER_CAN_USE_ONE_TIME_HALF_PAY_KEY);
   canUseTrickDices = element.Bool(PersistenceHelper::PLAYER_CAN_USE_TRICK_DICES_KEY);
   lost = element.Bool(PersistenceHelper::PLAYER_LOST_KEY);
+  HoldingsChanged();
 }
 
 IAPlayer* Player::AsIA() { return isIa ? static_cast<IAPlayer*>(this) : nullptr; }

@@ -46,7 +46,10 @@ class Player {
   nlohmann::ordered_json GetJson() const;
   std::int32_t GetColorType() const { return colorType; }
   bool HasLost() const { return lost; }
-  void SetLost(bool value) { lost = value; }
+  void SetLost(bool value) {
+    lost = value;
+    HoldingsChanged();
+  }
   void SetGame(Game& match) { game = &match; }
   RgbaColor GetPlayerColor() const { return playerColor; }
   bool CanUseFreeBuilding() const { return canUseFreeBuilding; }
@@ -108,6 +111,12 @@ class Player {
   bool IsIA() const { return isIa; }
   IAPlayer* AsIA();
 
+  // Counts the changes, on this thread, of who holds which property and who is
+  // still in (a property's owner, a player's list of tiles, a player's lost
+  // flag): what is found from those alone holds while the count stays.
+  static std::uint64_t HoldingsVersion() { return holdingsVersion; }
+  static void HoldingsChanged() { ++holdingsVersion; }
+
  protected:
   // For IAPlayer: the same constructors, marked as a computer seat.
   struct ComputerSeat {};
@@ -137,4 +146,6 @@ class Player {
   bool debtCollectorIsPlayer = false;
   std::int32_t turnsByRound = 0;
   bool isIa = false;
+
+  static inline thread_local constinit std::uint64_t holdingsVersion = 0;
 };
