@@ -94,18 +94,13 @@ public:
     // Calls every subscriber present when the raise starts, in subscription order,
     // skipping those disconnected by an earlier subscriber of the same raise (whose
     // owner may be gone). A subscriber may destroy the event itself.
-    void Raise(Args... args) const {
-        State& state = *state_;
-        const Entries* snapshot = state.entries.get();
-        if (snapshot->empty()) return;
-        RaiseScope scope(state);
-        for (const Entry& entry : *snapshot) {
-            if (state.entries.get() != snapshot) [[unlikely]] {
-                if (!state.alive) return;
-                if (!state.Contains(entry.id)) continue;
-            }
-            entry.slot.Call(args...);
-        }
+    [[gnu::always_inline]] void Raise(Args... args) const {
+        const Entries& snapshot = *state_->entries;
+        if (snapshot.empty()) return;
+        if (snapshot.size() == 1)
+            RaiseSole(snapshot.front(), args...);
+        else
+            RaiseEach(snapshot, args...);
     }
 
 private:
@@ -241,6 +236,23 @@ private:
             return false;
         }
     };
+
+    // The empty check is made where the event is raised; the calls are made here.
+    [[gnu::noinline]] void RaiseSole(const Entry& sole, Args... args) const {
+        RaiseScope scope(*state_);
+        sole.slot.Call(args...);
+    }
+    [[gnu::noinline]] void RaiseEach(const Entries& snapshot, Args... args) const {
+        State& state = *state_;
+        RaiseScope scope(state);
+        for (const Entry& entry : snapshot) {
+            if (state.entries.get() != &snapshot) [[unlikely]] {
+                if (!state.alive) return;
+                if (!state.Contains(entry.id)) continue;
+            }
+            entry.slot.Call(args...);
+        }
+    }
 
     std::shared_ptr<State> state_;
 };

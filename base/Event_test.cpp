@@ -116,6 +116,37 @@ TEST(Event, RaiseSkipsSubscribersDisconnectedEarlierInTheSameRaise) {
     EXPECT_EQ(event.SubscriberCount(), 1u);
 }
 
+// A sole subscriber that changes the list or destroys the event from inside
+// the raise still runs to its end on its own state (ASan reports it if the
+// raise freed it meanwhile).
+TEST(Event, ASoleSubscriberMayChangeTheListOrDestroyTheEventWhileItRuns) {
+    using Changer = void (*)(std::unique_ptr<base::Event<>>&, const int* owner);
+    struct Case {
+        const char* change;
+        Changer run;
+        std::size_t subscribersAfter;
+    };
+    const Case cases[] = {
+        {"unsubscribes itself", [](std::unique_ptr<base::Event<>>& e, const int* owner) { e->Unsubscribe(owner); }, 0},
+        {"clears the event", [](std::unique_ptr<base::Event<>>& e, const int*) { e->Clear(); }, 0},
+        {"subscribes another", [](std::unique_ptr<base::Event<>>& e, const int*) { e->Subscribe(nullptr, [] {}); }, 2},
+        {"destroys the event", [](std::unique_ptr<base::Event<>>& e, const int*) { e.reset(); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        auto event = std::make_unique<base::Event<>>();
+        const int owner = 0;
+        std::string trail;
+        event->Subscribe(&owner, [&, run = c.run, name = std::string("sole subscriber")] {
+            run(event, &owner);
+            trail = name;
+        });
+        event->Raise();
+        EXPECT_EQ(trail, "sole subscriber");
+        EXPECT_EQ(event ? event->SubscriberCount() : 0u, c.subscribersAfter);
+    }
+}
+
 TEST(Event, RaiseStopsCallingClearedSubscribersAndSurvivesTheEventsDestruction) {
     auto event = std::make_unique<base::Event<>>();
     int after = 0;
