@@ -26,7 +26,7 @@ Game::Game(Players players, std::shared_ptr<const nlohmann::ordered_json> board,
   Build(std::move(players), *sharedBoard, std::move(config));
 }
 
-Game::~Game() = default;
+Game::~Game() { LeaveSpareLists(); }
 
 nlohmann::ordered_json& Game::OwnDocument() {
   if (sharedBoard) {

@@ -275,6 +275,10 @@ class Game {
   std::shared_ptr<const BoardDefinition> SharedDefinition(const DocumentReader& root) const;
   // Copies a definition into this match, which keeps it, and shuffles its decks.
   void PlaceBoard(std::shared_ptr<const BoardDefinition> shared);
+  // The board, card and deck lists of the last match dropped on this thread,
+  // emptied, are taken by the next one built instead of allocating its own.
+  void TakeSpareLists();
+  void LeaveSpareLists();
   // The tile or card with the id the document names (DocumentError when none).
   Tile* TileNamed(const DocumentReader& id) const;
   Card* CardNamed(const DocumentReader& id) const;

@@ -156,6 +156,25 @@ const CardKind& KindOf(CardType type) { return kCardKinds[static_cast<std::size_
 
 constexpr std::size_t kNoGroup = static_cast<std::size_t>(-1);
 
+// The emptied lists a dropped match leaves on its thread (a deck list keeps
+// its decks, empty). Matches dropped after the thread's end leave nothing.
+struct SpareLists {
+  SpareLists() = default;
+  SpareLists(const SpareLists&) = delete;
+  SpareLists& operator=(const SpareLists&) = delete;
+  ~SpareLists() { ended = true; }
+
+  static inline thread_local bool ended = false;
+  std::vector<std::unique_ptr<Tile>> board;
+  std::vector<std::unique_ptr<Card>> cards;
+  std::vector<std::vector<Card*>> normalCards;
+  std::vector<std::vector<Card*>> usedNormalCards;
+  std::vector<Card*> investmentCards;
+  std::vector<Card*> usedInvestmentCards;
+};
+
+thread_local SpareLists spareLists;
+
 // For each tile of the ring, the steps to the next tile that acts when passed
 // (0: none on the board).
 std::vector<std::int32_t> PassGapsOf(const std::vector<std::unique_ptr<Tile>>& ring) {
@@ -347,6 +366,7 @@ BoardDefinition Game::ReadBoard(const DocumentReader& root) const {
 
 void Game::PlaceBoard(std::shared_ptr<const BoardDefinition> shared) {
   definition = std::move(shared);
+  TakeSpareLists();
   // The copies of the tiles and cards share one block, in board and card order.
   std::size_t room = 0;
   for (const std::unique_ptr<Tile>& prototype : definition->tiles) room += KindOf(prototype->GetTileType()).room;
@@ -374,22 +394,52 @@ void Game::PlaceBoard(std::shared_ptr<const BoardDefinition> shared) {
     cards.emplace_back(kind.place(next, *prototype));
     next += kind.room;
   }
-  normalCards.reserve(definition->decks.size());
-  usedNormalCards.reserve(definition->decks.size());
+  normalCards.resize(definition->decks.size());
+  usedNormalCards.resize(definition->decks.size());
   for (std::size_t mode = 0; mode < definition->decks.size(); ++mode) {
-    std::vector<Card*> deck;
+    std::vector<Card*>& deck = normalCards[mode];
     deck.reserve(definition->decks[mode].size());
     for (std::size_t index : definition->decks[mode]) {
       if (cards[index]->AsObtainable() != nullptr) cardModes.emplace(cards[index].get(), static_cast<std::int32_t>(mode));
       deck.push_back(cards[index].get());
     }
     Utils::ShuffleList(deck, *random);
-    normalCards.push_back(std::move(deck));
-    usedNormalCards.emplace_back().reserve(definition->decks[mode].size());
+    usedNormalCards[mode].reserve(definition->decks[mode].size());
   }
   investmentCards.reserve(definition->investments.size());
   for (std::size_t index : definition->investments) investmentCards.push_back(cards[index].get());
   Utils::ShuffleList(investmentCards, *random);
+}
+
+void Game::TakeSpareLists() {
+  // Only a match whose lists are all empty takes the spare ones.
+  if (SpareLists::ended || !board.empty() || !cards.empty() || !normalCards.empty() || !usedNormalCards.empty() ||
+      !investmentCards.empty() || !usedInvestmentCards.empty())
+    return;
+  SpareLists& spare = spareLists;
+  board = std::move(spare.board);
+  cards = std::move(spare.cards);
+  normalCards = std::move(spare.normalCards);
+  usedNormalCards = std::move(spare.usedNormalCards);
+  investmentCards = std::move(spare.investmentCards);
+  usedInvestmentCards = std::move(spare.usedInvestmentCards);
+}
+
+void Game::LeaveSpareLists() {
+  if (SpareLists::ended) return;
+  board.clear();
+  cards.clear();
+  for (std::vector<Card*>& deck : normalCards) deck.clear();
+  for (std::vector<Card*>& pile : usedNormalCards) pile.clear();
+  investmentCards.clear();
+  usedInvestmentCards.clear();
+  SpareLists& spare = spareLists;
+  spare.board = std::move(board);
+  spare.cards = std::move(cards);
+  spare.normalCards = std::move(normalCards);
+  spare.usedNormalCards = std::move(usedNormalCards);
+  spare.investmentCards = std::move(investmentCards);
+  spare.usedInvestmentCards = std::move(usedInvestmentCards);
 }
 
 Tile* Game::TileNamed(const DocumentReader& id) const {
