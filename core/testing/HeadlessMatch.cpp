@@ -71,10 +71,6 @@ bool HeadlessMatch::Over() const {
   return host.MatchEnded() || host.TurnsPlayed() >= turnCap || !Failure().empty();
 }
 
-bool HeadlessMatch::Broken() const {
-  return !host.Failure().empty() || (checker != nullptr && checker->Failed());
-}
-
 const std::string& HeadlessMatch::Failure() const {
   if (!host.Failure().empty()) return host.Failure();
   if (checker != nullptr && checker->Failed()) return checker->Failure();
@@ -97,20 +93,24 @@ void HeadlessMatch::PlayFrames(std::int64_t frameCount) { Play(turnCap, frameCou
 void HeadlessMatch::Play(std::int32_t turns, std::int64_t frameCount) {
   Begin();
   if (!stall.empty()) return;
+  static const std::string kNoFailure;
+  const std::string& hostFailure = host.Failure();
+  const std::string& checkerFailure = checker != nullptr ? checker->Failure() : kNoFailure;
   const std::int32_t stopAt = std::min(host.TurnsPlayed() + turns, turnCap);
-  const std::int64_t turnBudget = kFramesPerTurn * (turns + 1);
-  for (std::int64_t frame = 0;
-       frame < frameCount && host.TurnsPlayed() < stopAt && !host.MatchEnded() && !Broken(); ++frame) {
+  const std::int64_t turnBudget = kFramesPerTurn * (std::max(turns, 0) + 1);
+  // Running out of the turns' budget is a failure, of `frameCount` not.
+  const std::int64_t start = frames;
+  const std::int64_t end = start + std::min(frameCount, turnBudget);
+  while (frames < end && host.TurnsPlayed() < stopAt && !host.MatchEnded() && hostFailure.empty() &&
+         checkerFailure.empty()) {
     if (!host.RunFrame()) {
       stall = "stalled: nothing is pending while the match waits (turn " + std::to_string(host.TurnsPlayed()) + ")";
       return;
     }
     ++frames;
-    if (frame + 1 >= turnBudget) {
-      stall = "no progress: the turn does not end (turn " + std::to_string(host.TurnsPlayed()) + ")";
-      return;
-    }
   }
+  if (frames - start == turnBudget)
+    stall = "no progress: the turn does not end (turn " + std::to_string(host.TurnsPlayed()) + ")";
 }
 
 HeadlessMatchResult HeadlessMatch::Play() {

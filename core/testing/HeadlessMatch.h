@@ -71,8 +71,6 @@ class HeadlessMatch {
   std::int32_t turnCap;
   // Sets the checker (when asked) and the host on the built match.
   void Watch(bool checkInvariants);
-  // A breach met by the host or the checker (a stall stops the play itself).
-  bool Broken() const;
   // Starts or resumes the match on the first call.
   void Begin();
   // Plays until `turns` more turns ended or `frames` frames ran.
