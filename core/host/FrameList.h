@@ -1,5 +1,5 @@
-// The items of one frame: a list that grows by appending and is then taken
-// out whole, in order, each item destroyed right after it is taken, keeping
+// The items of one frame: a list that grows by appending and is then handed
+// out whole, in order, each item destroyed by whoever takes it over, keeping
 // its room for the next frame. Appending stays cheap: growing is out of line.
 #pragma once
 
@@ -32,20 +32,17 @@ public:
         ++last;
     }
 
-    // Calls take(item) on each item in order and destroys it; the list is
-    // left empty, also when take throws (the items not taken are dropped).
-    // take must not append to this list.
-    template <typename Take>
-    void TakeEach(Take&& take) {
+    // Hands each item in order to consume(item), which destroys it, also
+    // when it throws; the list is left empty, also when consume throws (the
+    // items not handed over are dropped). consume must not append to this list.
+    template <typename Consume>
+    void ConsumeEach(Consume&& consume) {
         Item* next = first;
         Item* const end = last;
         try {
-            for (; next != end; ++next) {
-                take(*next);
-                std::destroy_at(next);
-            }
+            for (; next != end; ++next) consume(*next);
         } catch (...) {
-            std::destroy(next, end);
+            std::destroy(next + 1, end);
             last = first;
             throw;
         }

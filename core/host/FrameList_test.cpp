@@ -1,6 +1,6 @@
-// The frame's list: items taken in order across growth, each released right
-// after it is taken; a throwing take drops the rest and leaves the list usable;
-// an item that fails to be built is not added.
+// The frame's list: items handed over in order across growth, each released
+// by whoever took it over; a throwing taker drops the rest and leaves the
+// list usable; an item that fails to be built is not added.
 #include "core/host/FrameList.h"
 
 #include <gtest/gtest.h>
@@ -23,21 +23,29 @@ struct Item {
     std::shared_ptr<int> token;
 };
 
+// Takes an item over: notes its value, then destroys it.
+auto Noting(std::vector<int>& taken) {
+    return [&taken](Item& item) {
+        taken.push_back(item.value);
+        std::destroy_at(&item);
+    };
+}
+
 std::vector<int> Values(int count) {
     std::vector<int> values(static_cast<std::size_t>(count));
     std::iota(values.begin(), values.end(), 0);
     return values;
 }
 
-TEST(FrameList, TakesTheItemsInOrderAcrossGrowthAndReleasesEachRightAfterIt) {
+TEST(FrameList, HandsTheItemsOverInOrderAcrossGrowth) {
     const auto token = std::make_shared<int>(0);
     FrameList<Item> list;
     for (int value = 0; value < 20; ++value) list.Emplace(value, token); // outgrows its first room
     std::vector<int> taken;
     std::vector<long> sharesWhileTaken;
-    list.TakeEach([&](Item& item) {
-        taken.push_back(item.value);
+    list.ConsumeEach([&](Item& item) {
         sharesWhileTaken.push_back(token.use_count());
+        Noting(taken)(item);
     });
     EXPECT_EQ(taken, Values(20));
     std::vector<long> expected;
@@ -47,14 +55,17 @@ TEST(FrameList, TakesTheItemsInOrderAcrossGrowthAndReleasesEachRightAfterIt) {
     EXPECT_EQ(token.use_count(), 1);
 }
 
-TEST(FrameList, AThrowingTakeDropsTheItemsNotTakenAndLeavesTheListUsable) {
+TEST(FrameList, AThrowingTakerDropsTheItemsNotHandedOverAndLeavesTheListUsable) {
     const auto token = std::make_shared<int>(0);
     FrameList<Item> list;
     for (int value = 0; value < 5; ++value) list.Emplace(value, token);
     std::vector<int> taken;
-    EXPECT_THROW(list.TakeEach([&](Item& item) {
-        if (item.value == 2) throw std::runtime_error("broken step");
-        taken.push_back(item.value);
+    EXPECT_THROW(list.ConsumeEach([&](Item& item) {
+        if (item.value == 2) {
+            std::destroy_at(&item);
+            throw std::runtime_error("broken step");
+        }
+        Noting(taken)(item);
     }),
                  std::runtime_error);
     EXPECT_EQ(taken, Values(2));
@@ -63,7 +74,7 @@ TEST(FrameList, AThrowingTakeDropsTheItemsNotTakenAndLeavesTheListUsable) {
 
     list.Emplace(7, token);
     taken.clear();
-    list.TakeEach([&](Item& item) { taken.push_back(item.value); });
+    list.ConsumeEach(Noting(taken));
     EXPECT_EQ(taken, std::vector<int>{7});
 }
 
@@ -75,7 +86,7 @@ TEST(FrameList, AnItemWhoseBuildingThrowsIsNotAdded) {
     for (int value = 0; value < 8; ++value) list.Emplace(value, token); // fills the first room
     EXPECT_THROW(list.Emplace(-1, token), std::invalid_argument);       // after growing
     std::vector<int> taken;
-    list.TakeEach([&](Item& item) { taken.push_back(item.value); });
+    list.ConsumeEach(Noting(taken));
     EXPECT_EQ(taken, Values(8));
     EXPECT_EQ(token.use_count(), 1);
 }

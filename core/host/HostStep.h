@@ -4,6 +4,7 @@
 // turn has passed or the match has ended, and then does nothing.
 #pragma once
 
+#include <bit>
 #include <concepts>
 #include <cstdint>
 #include <type_traits>
@@ -13,22 +14,23 @@
 
 class HostStep {
 public:
-    // How far a match has gone: the turns ended so far and whether it is over.
+    // How far a match has gone: the turns ended so far and whether it is
+    // over (0 or 1), one word that a step reads whole.
     struct Clock {
         std::int32_t turnsPlayed = 0;
-        bool matchEnded = false;
+        std::int32_t matchEnded = 0;
     };
 
     // A step that never expires.
     template <typename Action>
         requires(!std::same_as<std::remove_cvref_t<Action>, HostStep>)
-    explicit HostStep(Action&& action) : action(std::forward<Action>(action)) {}
+    explicit HostStep(Action&& action) : HostStep(std::forward<Action>(action), kNeverEnding) {}
     // A step for the turn the clock shows now.
     template <typename Action>
     HostStep(Action&& action, const Clock& clock)
-        : clock(&clock), turn(clock.turnsPlayed), action(std::forward<Action>(action)) {}
+        : clock(&clock), due{clock.turnsPlayed, 0}, action(std::forward<Action>(action)) {}
 
-    bool Expired() const { return clock != nullptr && (turn != clock->turnsPlayed || clock->matchEnded); }
+    bool Expired() const { return Word(*clock) != Word(due); }
 
     // Runs the step unless it has expired.
     void operator()() {
@@ -36,8 +38,18 @@ public:
     }
 
 private:
+    friend class StepQueue; // runs an unexpired step once, in place
+
+    // The clock of the steps that never expire: its turn never passes.
+    static const Clock kNeverEnding;
+
+    static_assert(std::has_unique_object_representations_v<Clock>);
+    static std::uint64_t Word(const Clock& clock) { return std::bit_cast<std::uint64_t>(clock); }
+
     // The action comes last: moving a step copies the rest first.
-    const Clock* clock = nullptr;
-    std::int32_t turn = 0;
+    const Clock* clock;
+    Clock due; // what the clock shows while the step is due
     StepAction action;
 };
+
+inline const HostStep::Clock HostStep::kNeverEnding{};

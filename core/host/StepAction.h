@@ -7,6 +7,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -42,15 +43,19 @@ public:
     ~StepAction() { Destroy(); }
 
     void operator()() { ops->invoke(storage); }
+    // Runs the action and destroys it, also when it throws: the object is
+    // neither used nor destroyed after (its storage may be reused).
+    void RunOnce() { ops->runOnce(storage); }
 
 private:
-    // What a kept callable is called, moved (the source is left destroyed) and
-    // destroyed with; none for moving and destroying a trivially copyable one,
-    // whose bytes are simply copied.
+    // What a kept callable is called, moved (the source is left destroyed),
+    // destroyed and called once then destroyed with; none for moving and
+    // destroying a trivially copyable one, whose bytes are simply copied.
     struct Ops {
         void (*invoke)(void* storage);
         void (*move)(void* from, void* to) noexcept;
         void (*destroy)(void* storage) noexcept;
+        void (*runOnce)(void* storage);
     };
 
     void Take(StepAction& other) noexcept {
@@ -73,19 +78,31 @@ private:
     template <typename Stored>
     static Stored*& Held(void* storage) { return *std::launder(static_cast<Stored**>(storage)); }
 
-    static constexpr Ops kEmptyOps{[](void*) {}, nullptr, nullptr};
+    template <typename Stored>
+    static void RunInlineOnce(void* storage) {
+        struct Destroys {
+            Stored& stored;
+            ~Destroys() { stored.~Stored(); }
+        } const once{Inline<Stored>(storage)};
+        once.stored();
+    }
+
+    static constexpr Ops kEmptyOps{[](void*) {}, nullptr, nullptr, [](void*) {}};
     template <typename Stored>
     static constexpr Ops kInlineOps = std::is_trivially_copyable_v<Stored>
-        ? Ops{[](void* storage) { Inline<Stored>(storage)(); }, nullptr, nullptr}
+        ? Ops{[](void* storage) { Inline<Stored>(storage)(); }, nullptr, nullptr,
+              [](void* storage) { Inline<Stored>(storage)(); }}
         : Ops{[](void* storage) { Inline<Stored>(storage)(); },
               [](void* from, void* to) noexcept {
                   ::new (to) Stored(std::move(Inline<Stored>(from)));
                   Inline<Stored>(from).~Stored();
               },
-              [](void* storage) noexcept { Inline<Stored>(storage).~Stored(); }};
+              [](void* storage) noexcept { Inline<Stored>(storage).~Stored(); },
+              &RunInlineOnce<Stored>};
     template <typename Stored>
     static constexpr Ops kHeldOps{[](void* storage) { (*Held<Stored>(storage))(); }, nullptr,
-                                  [](void* storage) noexcept { delete Held<Stored>(storage); }};
+                                  [](void* storage) noexcept { delete Held<Stored>(storage); },
+                                  [](void* storage) { (*std::unique_ptr<Stored>(Held<Stored>(storage)))(); }};
 
     alignas(std::max_align_t) unsigned char storage[kInlineSize];
     const Ops* ops;

@@ -1,5 +1,5 @@
 // The step's callable: runs after moves, in place or held on the heap, and
-// releases what it captured once.
+// releases what it captured once, also when it runs once and is gone.
 #include "core/host/StepAction.h"
 
 #include <gtest/gtest.h>
@@ -7,17 +7,23 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <type_traits>
 #include <vector>
 
 namespace {
 
-// A callable of about `Size` bytes that counts its calls in a shared counter.
+// A callable of about `Size` bytes that counts its calls in a shared counter
+// (and throws after counting, when asked).
 template <std::size_t Size>
 struct Counting {
     std::shared_ptr<int> calls;
+    bool throws = false;
     std::array<char, Size> padding{};
-    void operator()() const { ++*calls; }
+    void operator()() const {
+        ++*calls;
+        if (throws) throw std::runtime_error("broken step");
+    }
 };
 
 template <typename Action>
@@ -46,6 +52,27 @@ TEST(StepAction, AnActionThatFitsRunsAfterMovesAndReleasesItsCapturesOnce) {
 TEST(StepAction, ALargerActionIsHeldAndBehavesTheSame) {
     static_assert(sizeof(Counting<128>) > StepAction::kInlineSize);
     RunsAfterMovesAndReleasesItsCapturesOnce<Counting<128>>();
+}
+
+template <typename Action>
+void RunsOnceAndReleasesItsCapturesAlsoWhenItThrows() {
+    for (const bool throws : {false, true}) {
+        SCOPED_TRACE(throws ? "throwing" : "returning");
+        auto calls = std::make_shared<int>(0);
+        alignas(StepAction) unsigned char room[sizeof(StepAction)];
+        StepAction* action = ::new (room) StepAction(Action{calls, throws});
+        if (throws)
+            EXPECT_THROW(action->RunOnce(), std::runtime_error);
+        else
+            action->RunOnce(); // and no destructor after
+        EXPECT_EQ(*calls, 1);
+        EXPECT_EQ(calls.use_count(), 1);
+    }
+}
+
+TEST(StepAction, RunOnceRunsTheActionThenReleasesItsCaptures) {
+    RunsOnceAndReleasesItsCapturesAlsoWhenItThrows<Counting<16>>();
+    RunsOnceAndReleasesItsCapturesAlsoWhenItThrows<Counting<128>>();
 }
 
 TEST(StepAction, APlainCaptureRunsAfterMoves) {

@@ -1,5 +1,6 @@
 #include "core/host/StepQueue.h"
 
+#include <memory>
 #include <utility>
 
 #include "core/Game.h"
@@ -7,14 +8,25 @@
 bool StepQueue::RunFrame(const Game& match) {
     if (pending->Empty()) return false;
     std::swap(pending, running);
-    running->TakeEach([this, &match](Work& work) {
-        if (work.step.Expired()) return;
-        if (work.hold != Hold::None && Waits(work, match))
-            pending->Emplace(std::move(work));
+    running->ConsumeEach([this, &match](Work& work) {
+        if (work.hold == Hold::None && !work.step.Expired())
+            work.step.action.RunOnce();
         else
-            work.step();
+            Settle(work, match);
     });
     return true;
+}
+
+void StepQueue::Settle(Work& work, const Game& match) {
+    if (work.step.Expired()) {
+        std::destroy_at(&work);
+    } else if (Waits(work, match)) {
+        Work held = std::move(work);
+        std::destroy_at(&work);
+        pending->Emplace(std::move(held));
+    } else {
+        work.step.action.RunOnce();
+    }
 }
 
 bool StepQueue::Waits(Work& work, const Game& match) {

@@ -58,11 +58,14 @@ private:
     }
     struct Work {
         template <typename... Step>
-        explicit Work(Hold hold, Step&&... step) : hold(hold), step(std::forward<Step>(step)...) {}
+        explicit Work(Hold hold, Step&&... step) : step(std::forward<Step>(step)...), hold(hold) {}
 
-        Hold hold = Hold::None;
         HostStep step;
+        Hold hold = Hold::None;
     };
+    // A step that has expired or is held: dropped, queued for the next
+    // frame or run; destroyed in any case. Out of line: it is rare.
+    [[gnu::noinline]] void Settle(Work& work, const Game& match);
     // Whether a held step waits another frame (a step held for one frame
     // waits this once).
     static bool Waits(Work& work, const Game& match);

@@ -1,10 +1,12 @@
 // The frame queue of the hosts without a screen: order, the next frame, the
-// steps that expire with their turn, and the auction board's two waits.
+// steps that expire with their turn, the auction board's two waits, and a
+// step that throws.
 #include "core/host/StepQueue.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,18 @@ TEST_F(StepQueueTest, WorkRunsInTheOrderQueuedAndWorkQueuedMeanwhileWaitsForTheN
     RunFrame();
     RunFrame();
     EXPECT_EQ(ran, (std::vector<std::string>{"a", "b", "|", "c", "|", "nothing"}));
+}
+
+TEST_F(StepQueueTest, AThrowingStepDropsTheRestOfItsFrameReleasingTheirCapturesAndTheQueueGoesOn) {
+    const auto token = std::make_shared<int>(0);
+    queue.Add([token] { throw std::runtime_error("broken step"); });
+    queue.Add(Pace::Shown, [this, token] { ran.push_back("dropped"); }, clock);
+    queue.Add(Pace::NoAuction, HostStep([this, token] { ran.push_back("dropped too"); }));
+    EXPECT_THROW(queue.RunFrame(*game), std::runtime_error);
+    EXPECT_EQ(token.use_count(), 1);
+    queue.Add(Note("after"));
+    RunFrame();
+    EXPECT_EQ(ran, (std::vector<std::string>{"after", "|"}));
 }
 
 TEST_F(StepQueueTest, AStepIsDroppedOnceItsTurnHasPassedOrTheMatchEnded) {
