@@ -39,10 +39,10 @@ void ComputerSeats::Leave(IAPlayer& seat) {
   if (group->seats.empty()) delete group;
 }
 
-IAPlayer* ComputerSeats::Seat(const Player& player) const {
-  for (IAPlayer* seat : seats)
-    if (seat == &player) return seat;
-  return nullptr;
+IAPlayer* ComputerSeats::Seat(Player& player) const {
+  // A computer player is in this group exactly when it points at it.
+  IAPlayer* seat = player.AsIA();
+  return seat != nullptr && seat->seats == this ? seat : nullptr;
 }
 
 void ComputerSeats::Connect() {

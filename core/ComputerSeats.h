@@ -39,7 +39,7 @@ class ComputerSeats : public Recycled {
   void Join(IAPlayer& seat);
   void Connect();
   // The seat of this group that `player` is, if any.
-  IAPlayer* Seat(const Player& player) const;
+  IAPlayer* Seat(Player& player) const;
 
   std::vector<IAPlayer*, RecycledAllocator<IAPlayer*>> seats;
   base::Event<Game&>::Connection startTurnBeforeMove;
