@@ -19,10 +19,8 @@ SeededRandom::SeededRandom(std::uint32_t seed) {
   std::uint64_t counter = seed;
   const std::uint64_t low = SplitMix(counter);
   const std::uint64_t high = SplitMix(counter);
-  s0_ = static_cast<std::uint32_t>(low);
-  s1_ = static_cast<std::uint32_t>(low >> 32);
-  s2_ = static_cast<std::uint32_t>(high);
-  s3_ = static_cast<std::uint32_t>(high >> 32);
+  state = {static_cast<std::uint32_t>(low), static_cast<std::uint32_t>(low >> 32), static_cast<std::uint32_t>(high),
+           static_cast<std::uint32_t>(high >> 32)};
 }
 
 std::uint32_t SeededRandom::Redrawn(std::uint64_t product, std::uint64_t count) {

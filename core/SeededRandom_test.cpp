@@ -106,6 +106,22 @@ TEST(SeededRandom, BetweenIncludesBothBoundsUpToTheWholeIntRange) {
   EXPECT_TRUE(negative && positive);
 }
 
+TEST(SeededRandom, TwoDrawsAtOnceAreTheTwoDrawsInARow) {
+  // Dice, a range where nearly half the draws are redrawn, the whole range,
+  // a single value and a reversed range.
+  for (const Bounds bounds :
+       {Bounds{1, 6}, Bounds{kLowest, 0}, Bounds{kLowest, kHighest}, Bounds{4, 4}, Bounds{9, 2}}) {
+    SCOPED_TRACE(testing::Message() << "[" << bounds.a << ", " << bounds.b << "]");
+    SeededRandom twice(31), once(31);
+    for (int i = 0; i < 500; ++i) {
+      const std::int32_t first = once.Between(bounds.a, bounds.b);
+      const std::int32_t second = once.Between(bounds.a, bounds.b);
+      ASSERT_EQ(twice.BetweenTwice(bounds.a, bounds.b), (std::array<std::int32_t, 2>{first, second})) << i;
+    }
+    EXPECT_EQ(twice.Range(0, 1 << 30), once.Range(0, 1 << 30));
+  }
+}
+
 TEST(SeededRandom, FloatsStayInsideTheirClosedRange) {
   for (const FloatBounds bounds : {FloatBounds{1.1f, 1.2f}, FloatBounds{-5.f, 15.f}, FloatBounds{-1.f, -0.5f},
                                    FloatBounds{0.f, 1e-30f}, FloatBounds{-3e38f, 3e38f}}) {

@@ -28,7 +28,7 @@ void HeadlessHost::Detach() {
 bool HeadlessHost::RunFrame() { return protocol.Attached() ? queue.RunFrame(protocol.GetGame()) : false; }
 
 void HeadlessHost::RollDice(Player& player) {
-    const std::array<std::int32_t, 2> faces{random.Between(1, 6), random.Between(1, 6)};
+    const std::array<std::int32_t, 2> faces = random.BetweenTwice(1, 6);
     protocol.Throw(player, faces);
 }
 
