@@ -286,6 +286,9 @@ class Game {
   nlohmann::ordered_json& OwnDocument();
   // The given source, or a randomly seeded default (both constructors).
   static std::unique_ptr<RandomSource> DefaultRandomIfNone(std::unique_ptr<RandomSource> random);
+  // Starts the automatic auction of a random unowned tile (none left: nothing
+  // changes). Out of line: passing the turn seldom needs it.
+  [[gnu::noinline]] void StartAutoAuction();
   // Walks `steps` tiles from `from` for `mover`, running each tile's actions
   // (landed on the last step); returns the last tile reached.
   Tile* Walk(Player& mover, Tile& from, std::int32_t steps);

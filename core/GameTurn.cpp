@@ -190,14 +190,17 @@ void Game::NextPlayer() {
   }
   if (found == nullptr) return;
   actualPlayerIndex = next;
-  if (wraps > 0 && config.UseAutoAuction()) actualTurnsWithoutAutoAuction += wraps;
   actualPlayer = found;
   actualPlayerMoved = false;
   amountTurnsPlayedByActualPlayer = 0;
 
-  // A switched-off rule starts no automatic auction; one auction at a time.
-  if (!config.UseAutoAuction() || actualAuction) return;
-  if (actualTurnsWithoutAutoAuction < config.GetAutoAuctionTurns()) return;
+  // A switched-off rule counts no round and starts no automatic auction; one auction at a time.
+  if (!config.UseAutoAuction()) return;
+  actualTurnsWithoutAutoAuction += wraps;
+  if (!actualAuction && actualTurnsWithoutAutoAuction >= config.GetAutoAuctionTurns()) StartAutoAuction();
+}
+
+void Game::StartAutoAuction() {
   std::vector<ObtainableTile*> unowned;
   for (const std::unique_ptr<Tile>& tile : board) {
     ObtainableTile* property = tile->AsObtainable();
