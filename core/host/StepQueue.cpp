@@ -6,9 +6,11 @@
 #include "core/Game.h"
 
 bool StepQueue::RunFrame(const Game& match) {
-    if (pending->Empty()) return false;
-    std::swap(pending, running);
-    running->ConsumeEach([this, &match](Work& work) {
+    FrameList<Work>& frame = *pending;
+    if (frame.Empty()) return false;
+    pending = running;
+    running = &frame;
+    frame.ConsumeEach([this, &match](Work& work) {
         if (work.hold == Hold::None && !work.step.Expired())
             work.step.action.RunOnce();
         else

@@ -99,17 +99,18 @@ void HeadlessMatch::Play(std::int32_t turns, std::int64_t frameCount) {
   const std::int32_t stopAt = std::min(host.TurnsPlayed() + turns, turnCap);
   const std::int64_t turnBudget = kFramesPerTurn * (std::max(turns, 0) + 1);
   // Running out of the turns' budget is a failure, of `frameCount` not.
-  const std::int64_t start = frames;
-  const std::int64_t end = start + std::min(frameCount, turnBudget);
-  while (frames < end && host.TurnsPlayed() < stopAt && !host.MatchEnded() && hostFailure.empty() &&
+  const std::int64_t budget = std::min(frameCount, turnBudget);
+  std::int64_t left = budget;
+  while (left > 0 && host.TurnsPlayed() < stopAt && !host.MatchEnded() && hostFailure.empty() &&
          checkerFailure.empty()) {
     if (!host.RunFrame()) {
       stall = "stalled: nothing is pending while the match waits (turn " + std::to_string(host.TurnsPlayed()) + ")";
       return;
     }
     ++frames;
+    --left;
   }
-  if (frames - start == turnBudget)
+  if (budget - left == turnBudget)
     stall = "no progress: the turn does not end (turn " + std::to_string(host.TurnsPlayed()) + ")";
 }
 
