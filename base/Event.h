@@ -237,8 +237,9 @@ private:
         }
     };
 
-    // The empty check is made where the event is raised; the calls are made here.
-    [[gnu::noinline]] void RaiseSole(const Entry& sole, Args... args) const {
+    // The checks and a sole subscriber's call are made where the event is
+    // raised; a list of several is run out of line.
+    [[gnu::always_inline]] void RaiseSole(const Entry& sole, Args... args) const {
         RaiseScope scope(*state_);
         sole.slot.Call(args...);
     }
