@@ -10,55 +10,27 @@
 #include <vector>
 
 #include "base/Event.h"
+#include "base/ParkedBlock.h"
 
 namespace base {
 
 namespace detail {
 
-// Set when this thread ends: bags dropped after that free their own room.
-inline thread_local bool roomEnded = false;
-
-// The block waiting on this thread, freed when the thread ends.
-struct ParkedRoom {
-    ParkedRoom() = default;
-    ParkedRoom(const ParkedRoom&) = delete;
-    ParkedRoom& operator=(const ParkedRoom&) = delete;
-    ~ParkedRoom() {
-        roomEnded = true;
-        ::operator delete(block);
-    }
-    void* block = nullptr;
-    std::size_t bytes = 0;
-};
-inline thread_local ParkedRoom parkedRoom;
-
-// The room of a bag. The block of the last bag dropped on this thread
-// waits for the next bag that needs no more room, so bags made and
-// dropped one after another (a host's, match after match) allocate once.
+// The room of a bag, kept on the thread between bags (a host's, made and
+// dropped match after match, allocates once).
 template <typename T>
 struct RoomAllocator {
     using value_type = T;
+    using Parked = ParkedBlock<RoomAllocator<void>>; // one block for every rebinding
     RoomAllocator() = default;
     template <typename U>
     RoomAllocator(const RoomAllocator<U>&) {} // NOLINT: rebinding converts implicitly
     T* allocate(std::size_t count) {
         const std::size_t bytes = count * sizeof(T);
-        if (!roomEnded) {
-            ParkedRoom& parked = parkedRoom;
-            if (parked.block != nullptr && parked.bytes >= bytes)
-                return static_cast<T*>(std::exchange(parked.block, nullptr));
-        }
+        if (void* parked = Parked::Take(bytes).block) return static_cast<T*>(parked);
         return static_cast<T*>(::operator new(bytes));
     }
-    void deallocate(T* block, std::size_t count) noexcept {
-        if (roomEnded) {
-            ::operator delete(block);
-            return;
-        }
-        ParkedRoom& parked = parkedRoom;
-        ::operator delete(std::exchange(parked.block, block));
-        parked.bytes = count * sizeof(T);
-    }
+    void deallocate(T* block, std::size_t count) noexcept { Parked::Drop({block, count * sizeof(T)}); }
     template <typename U>
     bool operator==(const RoomAllocator<U>&) const {
         return true;

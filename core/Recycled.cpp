@@ -4,6 +4,8 @@
 #include <new>
 #include <utility>
 
+#include "base/ParkedBlock.h"
+
 namespace {
 
 // Under AddressSanitizer every block goes to and from the heap, so a use after
@@ -58,23 +60,8 @@ class FreeLists {
 
 thread_local FreeLists freeLists;
 
-// The block of the last RecycledBlock dropped on this thread, freed when the
-// thread ends; blocks dropped after that go back to the heap.
-struct ParkedBlock {
-  ParkedBlock() = default;
-  ParkedBlock(const ParkedBlock&) = delete;
-  ParkedBlock& operator=(const ParkedBlock&) = delete;
-  ~ParkedBlock() {
-    ended = true;
-    ::operator delete(block);
-  }
-
-  static inline thread_local bool ended = false;
-  void* block = nullptr;
-  std::size_t bytes = 0;
-};
-
-thread_local ParkedBlock parkedBlock;
+// The room of the RecycledBlocks, kept on the thread between them.
+using Parked = base::ParkedBlock<RecycledBlock>;
 
 std::size_t SizeClassOf(std::size_t size) { return (size + kGranule - 1) / kGranule - 1; }
 
@@ -97,10 +84,13 @@ void Recycled::operator delete(void* block, std::size_t size) noexcept {
 }
 
 RecycledBlock::RecycledBlock(std::size_t size) : bytes(size) {
-  if (kRecycling && !ParkedBlock::ended && parkedBlock.block != nullptr && parkedBlock.bytes >= size) {
-    block = std::exchange(parkedBlock.block, nullptr);
-    bytes = std::exchange(parkedBlock.bytes, 0);
-    return;
+  if (kRecycling) {
+    const Parked::Room parked = Parked::Take(size);
+    if (parked.block != nullptr) {
+      block = parked.block;
+      bytes = parked.bytes;
+      return;
+    }
   }
   block = ::operator new(size);
 }
@@ -116,11 +106,8 @@ RecycledBlock& RecycledBlock::operator=(RecycledBlock&& other) noexcept {
 
 RecycledBlock::~RecycledBlock() {
   if (block == nullptr) return;
-  // The bigger of the two blocks waits.
-  if (kRecycling && !ParkedBlock::ended && parkedBlock.bytes <= bytes) {
-    ::operator delete(std::exchange(parkedBlock.block, block));
-    parkedBlock.bytes = bytes;
-    return;
-  }
-  ::operator delete(block);
+  if (kRecycling)
+    Parked::Drop({block, bytes});
+  else
+    ::operator delete(block);
 }
