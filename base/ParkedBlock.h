@@ -9,6 +9,8 @@
 #include <new>
 #include <utility>
 
+#include "base/ThreadSpare.h"
+
 namespace base {
 
 template <typename Owner>
@@ -22,35 +24,27 @@ public:
     // The waiting block when it holds `bytes` or more (the caller then owns
     // it), else an empty room.
     static Room Take(std::size_t bytes) {
-        if (ended) return {};
-        Room& waiting = parked.room;
-        if (waiting.block == nullptr || waiting.bytes < bytes) return {};
-        return std::exchange(waiting, Room{});
+        Waiting* waiting = Spare::Get();
+        if (waiting == nullptr || waiting->room.block == nullptr || waiting->room.bytes < bytes) return {};
+        return std::exchange(waiting->room, Room{});
     }
 
     // Takes back a block the caller owns, which waits or is freed.
     static void Drop(Room dropped) {
-        if (!ended) {
-            Room& waiting = parked.room;
-            if (waiting.bytes <= dropped.bytes) std::swap(waiting, dropped);
-        }
+        if (Waiting* waiting = Spare::Get(); waiting != nullptr && waiting->room.bytes <= dropped.bytes)
+            std::swap(waiting->room, dropped);
         ::operator delete(dropped.block);
     }
 
 private:
-    struct Parked {
-        Parked() = default;
-        Parked(const Parked&) = delete;
-        Parked& operator=(const Parked&) = delete;
-        ~Parked() {
-            ended = true;
-            ::operator delete(room.block);
-        }
+    struct Waiting {
+        Waiting() = default;
+        Waiting(const Waiting&) = delete;
+        Waiting& operator=(const Waiting&) = delete;
+        ~Waiting() { ::operator delete(room.block); }
         Room room;
     };
-    // Read after the block's own end, so kept apart from it.
-    static inline thread_local bool ended = false;
-    static inline thread_local Parked parked;
+    using Spare = ThreadSpare<ParkedBlock, Waiting>;
 };
 
 } // namespace base

@@ -4,6 +4,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "base/ThreadSpare.h"
 #include "core/BoardDefinition.h"
 #include "core/Cards/BuyOtherPlayerInvestmentCard.h"
 #include "core/Cards/CardOrPayCard.h"
@@ -159,12 +160,6 @@ constexpr std::size_t kNoGroup = static_cast<std::size_t>(-1);
 // The emptied lists a dropped match leaves on its thread (a deck list keeps
 // its decks, empty). Matches dropped after the thread's end leave nothing.
 struct SpareLists {
-  SpareLists() = default;
-  SpareLists(const SpareLists&) = delete;
-  SpareLists& operator=(const SpareLists&) = delete;
-  ~SpareLists() { ended = true; }
-
-  static inline thread_local bool ended = false;
   std::vector<std::unique_ptr<Tile>> board;
   std::vector<std::unique_ptr<Card>> cards;
   std::vector<std::vector<Card*>> normalCards;
@@ -173,7 +168,7 @@ struct SpareLists {
   std::vector<Card*> usedInvestmentCards;
 };
 
-thread_local SpareLists spareLists;
+using ThreadSpareLists = base::ThreadSpare<Game, SpareLists>;
 
 // For each tile of the ring, the steps to the next tile that acts when passed
 // (0: none on the board).
@@ -412,34 +407,34 @@ void Game::PlaceBoard(std::shared_ptr<const BoardDefinition> shared) {
 }
 
 void Game::TakeSpareLists() {
+  SpareLists* spare = ThreadSpareLists::Get();
   // Only a match whose lists are all empty takes the spare ones.
-  if (SpareLists::ended || !board.empty() || !cards.empty() || !normalCards.empty() || !usedNormalCards.empty() ||
+  if (spare == nullptr || !board.empty() || !cards.empty() || !normalCards.empty() || !usedNormalCards.empty() ||
       !investmentCards.empty() || !usedInvestmentCards.empty())
     return;
-  SpareLists& spare = spareLists;
-  board = std::move(spare.board);
-  cards = std::move(spare.cards);
-  normalCards = std::move(spare.normalCards);
-  usedNormalCards = std::move(spare.usedNormalCards);
-  investmentCards = std::move(spare.investmentCards);
-  usedInvestmentCards = std::move(spare.usedInvestmentCards);
+  board = std::move(spare->board);
+  cards = std::move(spare->cards);
+  normalCards = std::move(spare->normalCards);
+  usedNormalCards = std::move(spare->usedNormalCards);
+  investmentCards = std::move(spare->investmentCards);
+  usedInvestmentCards = std::move(spare->usedInvestmentCards);
 }
 
 void Game::LeaveSpareLists() {
-  if (SpareLists::ended) return;
+  SpareLists* spare = ThreadSpareLists::Get();
+  if (spare == nullptr) return;
   board.clear();
   cards.clear();
   for (std::vector<Card*>& deck : normalCards) deck.clear();
   for (std::vector<Card*>& pile : usedNormalCards) pile.clear();
   investmentCards.clear();
   usedInvestmentCards.clear();
-  SpareLists& spare = spareLists;
-  spare.board = std::move(board);
-  spare.cards = std::move(cards);
-  spare.normalCards = std::move(normalCards);
-  spare.usedNormalCards = std::move(usedNormalCards);
-  spare.investmentCards = std::move(investmentCards);
-  spare.usedInvestmentCards = std::move(usedInvestmentCards);
+  spare->board = std::move(board);
+  spare->cards = std::move(cards);
+  spare->normalCards = std::move(normalCards);
+  spare->usedNormalCards = std::move(usedNormalCards);
+  spare->investmentCards = std::move(investmentCards);
+  spare->usedInvestmentCards = std::move(usedInvestmentCards);
 }
 
 Tile* Game::TileNamed(const DocumentReader& id) const {

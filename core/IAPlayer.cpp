@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "base/ThreadSpare.h"
 #include "core/Actions/CardActions/CardAction.h"
 #include "core/Actions/PlayerActions/BuyTileAction.h"
 #include "core/Actions/PlayerActions/StartAuctionAction.h"
@@ -137,35 +139,28 @@ class IAPlayer::Registry {
 namespace {
 
 // The lists of the computer players gone on this thread (scratch lists,
-// pending offers and landings), emptied and with their room, for the players
-// made after them: match after match, a seat's lists are made once.
-template <typename Entry>
-std::vector<std::vector<Entry>>& SpareLists() {
-  static thread_local std::vector<std::vector<Entry>> spares;
-  return spares;
-}
+// pending offers and landings), emptied and with their room, each player's
+// kept together for a player made after them: match after match, a seat's
+// lists are made once.
+template <typename... Entries>
+using ThreadSpareLists = base::ThreadSpare<IAPlayer, std::vector<std::tuple<std::vector<Entries>...>>>;
 
-// Gives each list the room of a spare one, if any.
+// Gives the lists those of a player gone, if any.
 template <typename... Entries>
 void TakeSpares(std::vector<Entries>&... lists) {
-  auto take = []<typename Entry>(std::vector<Entry>& list) {
-    std::vector<std::vector<Entry>>& spares = SpareLists<Entry>();
-    if (spares.empty()) return;
-    list = std::move(spares.back());
-    spares.pop_back();
-  };
-  (take(lists), ...);
+  auto* spares = ThreadSpareLists<Entries...>::Get();
+  if (spares == nullptr || spares->empty()) return;
+  std::tie(lists...) = std::move(spares->back());
+  spares->pop_back();
 }
 
-// Leaves each list that made room, emptied, to the players made after.
+// Leaves the lists, emptied, to a player made after.
 template <typename... Entries>
 void LeaveSpares(std::vector<Entries>&... lists) {
-  auto leave = []<typename Entry>(std::vector<Entry>& list) {
-    if (list.capacity() == 0) return;
-    list.clear();
-    SpareLists<Entry>().push_back(std::move(list));
-  };
-  (leave(lists), ...);
+  auto* spares = ThreadSpareLists<Entries...>::Get();
+  if (spares == nullptr) return;
+  (lists.clear(), ...);
+  spares->emplace_back(std::move(lists)...);
 }
 
 }  // namespace

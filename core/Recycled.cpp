@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/ParkedBlock.h"
+#include "base/ThreadSpare.h"
 
 namespace {
 
@@ -38,7 +39,6 @@ class FreeLists {
   FreeLists(const FreeLists&) = delete;
   FreeLists& operator=(const FreeLists&) = delete;
   ~FreeLists() {
-    ended = true;
     for (FreeBlock* head : heads)
       while (head != nullptr) ::operator delete(std::exchange(head, head->next));
   }
@@ -52,33 +52,34 @@ class FreeLists {
     heads[sizeClass] = new (block) FreeBlock{heads[sizeClass]};
   }
 
-  static inline thread_local bool ended = false;
-
  private:
   std::array<FreeBlock*, kSizeClasses> heads{};
 };
 
-thread_local FreeLists freeLists;
+using ThreadFreeLists = base::ThreadSpare<Recycled, FreeLists>;
 
 // The room of the RecycledBlocks, kept on the thread between them.
 using Parked = base::ParkedBlock<RecycledBlock>;
 
 std::size_t SizeClassOf(std::size_t size) { return (size + kGranule - 1) / kGranule - 1; }
 
-// Whether blocks of this class go through the free lists.
-bool Kept(std::size_t sizeClass) { return kRecycling && sizeClass < kSizeClasses && !FreeLists::ended; }
+// The free lists that blocks of this class go through (null: the heap).
+FreeLists* ListsFor(std::size_t sizeClass) {
+  return kRecycling && sizeClass < kSizeClasses ? ThreadFreeLists::Get() : nullptr;
+}
 
 }  // namespace
 
 void* Recycled::operator new(std::size_t size) {
   const std::size_t sizeClass = SizeClassOf(size);
-  return Kept(sizeClass) ? freeLists.Take(sizeClass) : ::operator new(size);
+  if (FreeLists* lists = ListsFor(sizeClass)) return lists->Take(sizeClass);
+  return ::operator new(size);
 }
 
 void Recycled::operator delete(void* block, std::size_t size) noexcept {
   const std::size_t sizeClass = SizeClassOf(size);
-  if (Kept(sizeClass))
-    freeLists.Keep(block, sizeClass);
+  if (FreeLists* lists = ListsFor(sizeClass))
+    lists->Keep(block, sizeClass);
   else
     ::operator delete(block);
 }
