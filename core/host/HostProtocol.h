@@ -98,6 +98,12 @@ public:
 
     std::int32_t TurnsPlayed() const { return clock.turnsPlayed; }
     bool MatchEnded() const { return clock.matchEnded; }
+    // The turns ended so far, or past every turn count once the match is
+    // over: one number to compare a turn bound with.
+    std::uint64_t Progress() const {
+        return std::uint64_t{static_cast<std::uint32_t>(clock.matchEnded)} << 32 |
+               static_cast<std::uint32_t>(clock.turnsPlayed);
+    }
 
 private:
     // Runs a move (`move` tells whether the rules accepted it); hands back

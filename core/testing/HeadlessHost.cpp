@@ -53,6 +53,7 @@ void HeadlessHost::CashMovedUnannounced(Player& player, std::int32_t delta) {
 
 void HeadlessHost::Fault(std::string message) {
     if (failure.empty()) failure = std::move(message);
+    StopPlaying();
 }
 
 void HeadlessHost::MoveCashSilently(const std::vector<Player*>& players, const std::function<void()>& operation) {

@@ -11,6 +11,7 @@
 // the computer players and the match's jail check (the match screen's order).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -68,6 +69,12 @@ public:
     // The first protocol breach the host met (empty while none).
     const std::string& Failure() const { return failure; }
 
+    // Play goes on while fewer than `turns` turns ended, the match runs and
+    // neither a fault nor StopPlaying() came since.
+    void PlayBefore(std::int32_t turns) { turnBound = static_cast<std::uint32_t>(std::max(turns, 0)); }
+    bool Playing() const { return protocol.Progress() < turnBound; }
+    void StopPlaying() { turnBound = 0; }
+
     // Cash moved by the protocol or the host through operations that announce
     // no change of their own: the half payment, the free building, the payers
     // of a from-players card.
@@ -89,4 +96,5 @@ private:
     HostProtocol protocol;
     std::unique_ptr<ScriptedHuman> humans;
     std::string failure;
+    std::uint64_t turnBound = 0; // Playing() while the protocol's progress is below
 };

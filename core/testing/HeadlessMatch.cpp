@@ -93,23 +93,19 @@ void HeadlessMatch::PlayFrames(std::int64_t frameCount) { Play(turnCap, frameCou
 void HeadlessMatch::Play(std::int32_t turns, std::int64_t frameCount) {
   Begin();
   if (!stall.empty()) return;
-  static const std::string kNoFailure;
-  const std::string& hostFailure = host.Failure();
-  const std::string& checkerFailure = checker != nullptr ? checker->Failure() : kNoFailure;
-  const std::int32_t stopAt = std::min(host.TurnsPlayed() + turns, turnCap);
+  host.PlayBefore(Failure().empty() ? std::min(host.TurnsPlayed() + turns, turnCap) : 0);
   const std::int64_t turnBudget = kFramesPerTurn * (std::max(turns, 0) + 1);
   // Running out of the turns' budget is a failure, of `frameCount` not.
   const std::int64_t budget = std::min(frameCount, turnBudget);
   std::int64_t left = budget;
-  while (left > 0 && host.TurnsPlayed() < stopAt && !host.MatchEnded() && hostFailure.empty() &&
-         checkerFailure.empty()) {
+  for (; left > 0 && host.Playing(); --left) {
     if (!host.RunFrame()) {
+      frames += budget - left;
       stall = "stalled: nothing is pending while the match waits (turn " + std::to_string(host.TurnsPlayed()) + ")";
       return;
     }
-    ++frames;
-    --left;
   }
+  frames += budget - left;
   if (budget - left == turnBudget)
     stall = "no progress: the turn does not end (turn " + std::to_string(host.TurnsPlayed()) + ")";
 }

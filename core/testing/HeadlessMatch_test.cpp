@@ -1,13 +1,15 @@
 // Headless matches built on one board document shared by many matches play
 // and save exactly as matches on their own copy, and leave the shared
-// document as it was.
+// document as it was. Play stops with the frame in which something broke.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "core/DocumentReader.h"
 #include "core/Game.h"
+#include "core/Player.h"
 #include "core/testing/HeadlessMatch.h"
 
 namespace {
@@ -61,6 +63,52 @@ TEST_F(HeadlessMatchTest, AMatchOnASharedBoardSavesWhatAMatchOnItsOwnCopySaves) 
   const Json later = onShared.GetGame().SaveGame();
   EXPECT_NE(later, ownSave);
   EXPECT_EQ(*shared, board);
+}
+
+TEST_F(HeadlessMatchTest, PlayStopsWithTheFrameInWhichSomethingBrokeAndGoesNoFurther) {
+  struct Case {
+    const char* name;
+    std::function<void(HeadlessMatch&)> breach;
+    std::string failure;
+  };
+  const Case cases[] = {
+      {"a protocol fault", [](HeadlessMatch& match) { match.GetHost().Fault("a bidder broke"); }, "a bidder broke"},
+      {"a broken invariant",
+       [](HeadlessMatch& match) { match.GetGame().GetPlayers().front()->AddCash(10); },
+       "but the reported changes make"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HeadlessMatchOptions options = Options(11);
+    options.seats = {Seat::Computer, Seat::Computer, Seat::Computer};
+    HeadlessMatch match(board, rules, options);
+    // Runs first in the first frame, ahead of the match's own work.
+    match.GetHost().DelayedMethod([&match, &c] { c.breach(match); });
+    match.PlayTurns(5);
+    EXPECT_NE(match.Failure().find(c.failure), std::string::npos) << match.Failure();
+    EXPECT_TRUE(match.Over());
+    const HeadlessMatchResult result = match.Play();
+    EXPECT_EQ(result.frames, 1);
+    EXPECT_EQ(result.turns, 0);
+    EXPECT_EQ(result.failure, match.Failure());
+  }
+}
+
+TEST_F(HeadlessMatchTest, PlayTurnsStopsOnceThatManyMoreTurnsEndedOrAtTheCap) {
+  HeadlessMatchOptions options = Options(12);
+  options.turnCap = 7;
+  HeadlessMatch match(board, rules, options);
+  match.PlayTurns(3);
+  EXPECT_EQ(match.GetHost().TurnsPlayed(), 3);
+  EXPECT_FALSE(match.Over());
+  match.PlayTurns(0);
+  EXPECT_EQ(match.GetHost().TurnsPlayed(), 3);
+  match.PlayTurns(2);
+  EXPECT_EQ(match.GetHost().TurnsPlayed(), 5);
+  match.PlayTurns(10);
+  EXPECT_EQ(match.GetHost().TurnsPlayed(), 7);
+  EXPECT_TRUE(match.Over());
+  EXPECT_EQ(match.Failure(), "");
 }
 
 }  // namespace

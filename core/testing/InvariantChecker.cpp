@@ -20,7 +20,7 @@ std::string NameOf(const Player* player) { return player == nullptr ? std::strin
 
 }  // namespace
 
-InvariantChecker::InvariantChecker(Game& game, HeadlessHost& host) : game(game) {
+InvariantChecker::InvariantChecker(Game& game, HeadlessHost& host) : game(game), host(host) {
   for (const auto& player : game.GetPlayers()) expectedCash[player.get()] = player->GetCash();
   Subscribe(host);
 }
@@ -29,6 +29,7 @@ void InvariantChecker::Expect(const Player& player, std::int64_t delta) { expect
 
 void InvariantChecker::Fail(const char* event, const std::string& what) {
   if (failure.empty()) failure = std::string("after ") + event + ": " + what;
+  host.StopPlaying();
 }
 
 void InvariantChecker::Check(const char* event, bool compareCash) {

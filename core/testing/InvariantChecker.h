@@ -11,7 +11,8 @@
 // the middle of a payment, before the payment's own event.
 //
 // Subscribe it before the host, so that it sees the match as the event
-// found it. The first breach is kept, named after the event.
+// found it. The first breach is kept, named after the event, and stops the
+// host's play.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +49,7 @@ class InvariantChecker {
   void NoteReportedChanges();
 
   Game& game;
+  HeadlessHost& host;
   std::unordered_map<const Player*, std::int64_t> expectedCash;
   base::ConnectionBag connections;
   std::string failure;
