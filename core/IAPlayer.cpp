@@ -202,8 +202,10 @@ void IAPlayer::DeferTurnStep(Game& game, TurnStep step) {
     if (match.GetActualAuction() != nullptr) return;
     if (step.proposeTrade)
       self.ProposeTrade(match, step.beforeMove);
+    else if (step.beforeMove)
+      self.DecideTurn<true>(match);
     else
-      self.DecideTurn(match, step.beforeMove);
+      self.DecideTurn<false>(match);
   });
 }
 
@@ -218,12 +220,15 @@ void IAPlayer::Resume(Game& game) {
     OnStartTurnAfterMove(game);
 }
 
-void IAPlayer::DecideTurn(Game& game, bool beforeMove) {
+template <bool beforeMove>
+void IAPlayer::DecideTurn(Game& game) {
   // A decision deferred from another phase or turn has nothing left to decide.
-  if (&game.GetActualPlayer() != this || HasLost() || game.ActualPlayerHasMoved() != !beforeMove) return;
+  if (&game.GetActualPlayer() != this || HasLost() || game.ActualPlayerHasMoved() == beforeMove) return;
   CoreLog::Info(beforeMove ? "IA On start turn before move" : "On IA Aftermove");
   iaIsBeforeMove = beforeMove;
 
+  // The rare branches and the dealings are calls apart, so that the common
+  // path (a draw and a request) keeps few registers.
   if (GetCash() < 0) {
     SellSomething(game);
     return;
@@ -246,13 +251,18 @@ void IAPlayer::DecideTurn(Game& game, bool beforeMove) {
       return;
     }
   }
-  if (beforeMove)
+  EndStep<beforeMove>(game);
+}
+
+template <bool beforeMove>
+[[gnu::noinline]] void IAPlayer::EndStep(Game& game) {
+  if constexpr (beforeMove)
     game.OnIaThrowDices();
   else
     game.OnIaEndTurn(*this);
 }
 
-void IAPlayer::LeaveJail(Game& game) {
+[[gnu::noinline]] void IAPlayer::LeaveJail(Game& game) {
   const auto& cards = GetCards();
   const auto jailCard = std::find_if(cards.begin(), cards.end(), [](const ObtainableCard* card) { return IsJailCard(*card); });
   if (jailCard == cards.end()) {
@@ -304,24 +314,28 @@ void IAPlayer::AnswerLanding(Game& game, const PlayerActions& playerActions, Obt
 }
 
 bool IAPlayer::CanNegotiate() const {
-  return KeptWhileHoldingsStay(canNegotiate, [this] {
-    for (const ObtainableTile* owned : GetOwnedTiles()) {
-      const Neighbor* group = owned->GetNeighbor();
-      if (group == nullptr || group->IsOwner(*this)) continue;
-      for (const ObtainableTile* property : group->GetProperties()) {
-        if (property == nullptr || property->GetOwner() == nullptr) continue;
-        if (property->GetOwner() != this && !property->GetOwner()->HasLost()) return true;
-      }
-    }
-    return false;
-  });
+  return KeptWhileHoldingsStay(canNegotiate, [this] { return FindNegotiable(); });
 }
 
 bool IAPlayer::CanAdministrate() const {
-  return KeptWhileHoldingsStay(canAdministrate, [this] {
-    return std::any_of(GetOwnedTiles().begin(), GetOwnedTiles().end(), [this](const ObtainableTile* tile) {
-      return tile->GetNeighbor() != nullptr && tile->GetNeighbor()->IsOwner(*this) && tile->AsBuilding() != nullptr;
-    });
+  return KeptWhileHoldingsStay(canAdministrate, [this] { return FindBuildable(); });
+}
+
+[[gnu::noinline]] bool IAPlayer::FindNegotiable() const {
+  for (const ObtainableTile* owned : GetOwnedTiles()) {
+    const Neighbor* group = owned->GetNeighbor();
+    if (group == nullptr || group->IsOwner(*this)) continue;
+    for (const ObtainableTile* property : group->GetProperties()) {
+      if (property == nullptr || property->GetOwner() == nullptr) continue;
+      if (property->GetOwner() != this && !property->GetOwner()->HasLost()) return true;
+    }
+  }
+  return false;
+}
+
+[[gnu::noinline]] bool IAPlayer::FindBuildable() const {
+  return std::any_of(GetOwnedTiles().begin(), GetOwnedTiles().end(), [this](const ObtainableTile* tile) {
+    return tile->GetNeighbor() != nullptr && tile->GetNeighbor()->IsOwner(*this) && tile->AsBuilding() != nullptr;
   });
 }
 
@@ -510,7 +524,7 @@ void IAPlayer::ProposeTrade(Game& game, bool beforeMove) {
 
 // ---- Building
 
-void IAPlayer::Administrate(Game& game) {
+[[gnu::noinline]] void IAPlayer::Administrate(Game& game) {
   for (ObtainableTile* owned : GetOwnedTiles())
     if (owned->IsMortgaged() && owned->GetMortgagePrice() < GetCash()) game.UnMortgage(*this, *owned);
 
@@ -575,7 +589,7 @@ Constructions& IAPlayer::BuildRequestFor(const Game& game, const Neighbor& group
 
 // ---- Debts
 
-void IAPlayer::SellSomething(Game& game) {
+[[gnu::noinline]] void IAPlayer::SellSomething(Game& game) {
   // Properties outside complete groups go first, in random order, until the
   // debt is covered; then those of complete groups.
   std::vector<ObtainableTile*>& scattered = Cleared(scatteredForSale, game);

@@ -96,7 +96,11 @@ class IAPlayer final : public Player {
   // the step, so queueing it allocates nothing.
   void DeferTurnStep(Game& game, TurnStep step);
   // One turn decision: before the move (throw) or after it (end the turn).
-  void DecideTurn(Game& game, bool beforeMove);
+  template <bool beforeMove>
+  void DecideTurn(Game& game);
+  // The request that ends a step of the turn: the throw, or the end of the turn.
+  template <bool beforeMove>
+  void EndStep(Game& game);
   // Resumes itself in the phase it was deciding in.
   void Resume(Game& game);
   // Uses the first jail card of its hand, or asks the host to pay the bail.
@@ -106,6 +110,9 @@ class IAPlayer final : public Player {
   // Stores the auction and draws its limit for it.
   void SetAuctionLimit(const std::shared_ptr<Auction>& auction);
   void JudgeOffer(const std::shared_ptr<Trade>& trade);
+  // What CanNegotiate and CanAdministrate keep, found from the holdings.
+  bool FindNegotiable() const;
+  bool FindBuildable() const;
   void ProposeTrade(Game& game, bool beforeMove);
   // The tiles it may ask for in a trade, and the groups it may build on;
   // both lists are found again only once the holdings have changed.
