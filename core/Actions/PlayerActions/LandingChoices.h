@@ -2,11 +2,16 @@
 // made once and offered again at every landing there: a choice acts on the
 // match as it stands when it runs, so one a listener keeps stays the same
 // offer. A copy of the tile starts without them, as they name their tile.
+// They live in the tile and are handed out without a count, so a listener
+// keeps one no longer than the match.
 #pragma once
 
-#include <memory>
+#include <optional>
 
+#include "core/Actions/PlayerActions/BuyTileAction.h"
+#include "core/Actions/PlayerActions/InvestAction.h"
 #include "core/Actions/PlayerActions/PlayerAction.h"
+#include "core/Actions/PlayerActions/StartAuctionAction.h"
 
 class ObtainableTile;
 class Player;
@@ -16,15 +21,23 @@ class LandingChoices {
   LandingChoices() = default;
   LandingChoices(const LandingChoices&) {}  // NOLINT: a copy names another tile, so it keeps none
   LandingChoices& operator=(const LandingChoices&) = delete;
+  // The list's room waits on the thread for the next tile's choices.
+  ~LandingChoices();
 
   // What `player` may do on `tile`, in this order: the purchase when his cash
   // covers the price, the auction always, the investment when his cash covers it.
   const PlayerActions& OfferedTo(const Player& player, ObtainableTile& tile);
 
  private:
-  // The three share one block.
-  std::shared_ptr<PlayerAction> buy;
-  std::shared_ptr<PlayerAction> auction;
-  std::shared_ptr<PlayerAction> invest;
+  struct Choices {
+    explicit Choices(ObtainableTile& tile) : buy(tile), auction(tile), invest(tile) {}
+    BuyTileAction buy;
+    StartAuctionAction auction;
+    InvestAction invest;
+  };
+  // Made at the first landing, with the room of the list.
+  void Make(ObtainableTile& tile);
+
+  std::optional<Choices> choices;
   PlayerActions offered;
 };
