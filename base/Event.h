@@ -150,8 +150,8 @@ private:
     // lists replaced meanwhile and releases a state whose event died.
     class RaiseScope {
     public:
-        explicit RaiseScope(State& state) : state_(state) { ++state_.raising; }
-        ~RaiseScope() {
+        [[gnu::always_inline]] explicit RaiseScope(State& state) : state_(state) { ++state_.raising; }
+        [[gnu::always_inline]] ~RaiseScope() {
             if (--state_.raising == 0 && state_.leftovers) [[unlikely]]
                 state_.ReleaseLeftovers();
         }
