@@ -289,9 +289,19 @@ class Game {
   // Starts the automatic auction of a random unowned tile (none left: nothing
   // changes). Out of line: passing the turn seldom needs it.
   [[gnu::noinline]] void StartAutoAuction();
+  // ThrowDice's seldom paths: the throw of a jailed player, and the jailing
+  // of one over the doubles' limit.
+  [[gnu::noinline]] bool ThrowFromJail(Player& mover, Tile* start, bool isDouble);
+  [[gnu::noinline]] void JailForDoubles(Player& mover);
+  // Walks, then places the mover on the last tile unless he was jailed on the way.
+  [[gnu::always_inline]] void Move(Player& mover, Tile& from, std::int32_t steps);
   // Walks `steps` tiles from `from` for `mover`, running each tile's actions
   // (landed on the last step); returns the last tile reached.
-  Tile* Walk(Player& mover, Tile& from, std::int32_t steps);
+  [[gnu::always_inline]] Tile* Walk(Player& mover, Tile& from, std::int32_t steps);
+  // The same from board index `index` over tiles that act when passed.
+  [[gnu::noinline]] Tile* WalkPast(Player& mover, std::int32_t index, std::int32_t steps);
+  // Runs the landing `steps` (at least 1) tiles after board index `index`; returns that tile.
+  [[gnu::always_inline]] Tile& Land(Player& mover, std::int32_t index, std::int32_t steps);
   // Starts the auction of the queue's first tile when none runs.
   void StartNextQueuedAuction();
   // The players who have not lost, in seat order, and how many they are.

@@ -50,71 +50,98 @@ void Game::CheckJail(Game& game) {
   if (player.IsJailed() && player.GetJailedTurns() == 1) onMustPayJailBail.Raise(game);
 }
 
+inline Tile& Game::Land(Player& mover, std::int32_t index, std::int32_t steps) {
+  const auto size = static_cast<std::int32_t>(board.size());
+  Tile& last = *board[static_cast<std::size_t>((index + steps % size) % size)];
+  last.RunActions(*this, mover, true);
+  return last;
+}
+
+inline Tile* Game::Walk(Player& mover, Tile& from, std::int32_t steps) {
+  const std::int32_t index = from.GetBoardIndex();
+  if (steps <= 0) return board[static_cast<std::size_t>(index)].get();
+  if (const std::int32_t gap = passGaps[static_cast<std::size_t>(index)]; gap != 0 && gap < steps) [[unlikely]]
+    return WalkPast(mover, index, steps);
+  return &Land(mover, index, steps);
+}
+
+inline void Game::Move(Player& mover, Tile& from, std::int32_t steps) {
+  Tile* last = Walk(mover, from, steps);
+  if (!mover.IsJailed()) mover.SetPosition(last);
+}
+
 bool Game::ThrowDice(Player& player, std::span<const std::int32_t> dices) {
-  std::int64_t sum = 0;
+  if (dices.empty()) {
+    actualDices = 0;
+    return false;
+  }
+  const std::int32_t first = dices.front();
+  std::int64_t sum = first;
   bool isDouble = true;
-  for (std::int32_t face : dices) {
+  for (std::int32_t face : dices.subspan(1)) {
     sum += face;
-    isDouble &= face == dices.front();
+    isDouble &= face == first;
   }
   actualDices = SaturateToInt32(sum);
-  if (dices.empty() || actualDices < minDice || actualDices > maxDice) return false;
+  if (actualDices < minDice || actualDices > maxDice) return false;
   if (&player != actualPlayer || actualPlayerMoved) return false;
 
   // The mover and his start tile are fixed here: listeners may pass the turn
   // while the walk runs.
-  Player& mover = player;
-  Tile* start = mover.GetPosition();
-  if (!isDouble) {
-    actualPlayerMoved = true;
-    if (mover.IsJailed()) mover.SetJailed(mover.GetJailedTurns() - 1);
-  } else if (mover.IsJailed()) {
-    actualPlayerMoved = true;
+  Tile* start = player.GetPosition();
+  if (player.IsJailed()) [[unlikely]]
+    return ThrowFromJail(player, start, isDouble);
+  actualPlayerMoved = !isDouble;
+  if (isDouble) ++amountTurnsPlayedByActualPlayer;
+  if (amountTurnsPlayedByActualPlayer > config.GetMaxTurnsOfDoubleDices()) [[unlikely]] {
+    JailForDoubles(player);
+    return true;
+  }
+  Move(player, *start, actualDices);
+  return true;
+}
+
+bool Game::ThrowFromJail(Player& mover, Tile* start, bool isDouble) {
+  actualPlayerMoved = true;
+  if (isDouble) {
     mover.SetJailed(0);
     onSuccessToExitJail.Raise(*this);
   } else {
-    actualPlayerMoved = false;
-    ++amountTurnsPlayedByActualPlayer;
+    mover.SetJailed(mover.GetJailedTurns() - 1);
   }
-
   if (amountTurnsPlayedByActualPlayer > config.GetMaxTurnsOfDoubleDices()) {
-    actualPlayerMoved = true;
-    GoToJailAction(true).DoAction(*this, mover);
-    onJailedForDoubleDice.Raise(mover);
+    JailForDoubles(mover);
     return true;
   }
   if (mover.IsJailed()) {
     onFailedToExitJail.Raise(*this);
     return true;
   }
-  Tile* last = Walk(mover, *start, actualDices);
-  if (!mover.IsJailed()) mover.SetPosition(last);
+  Move(mover, *start, actualDices);
   return true;
+}
+
+void Game::JailForDoubles(Player& mover) {
+  actualPlayerMoved = true;
+  GoToJailAction(true).DoAction(*this, mover);
+  onJailedForDoubleDice.Raise(mover);
 }
 
 void Game::CardMove(Player& player, std::int32_t amount) {
   if (&player != actualPlayer && player.IsJailed()) return;
-  Tile* start = player.GetPosition();
-  Tile* last = Walk(player, *start, amount);
-  if (!player.IsJailed()) player.SetPosition(last);
+  Move(player, *player.GetPosition(), amount);
 }
 
-Tile* Game::Walk(Player& mover, Tile& from, std::int32_t steps) {
-  std::int32_t index = from.GetBoardIndex();
-  if (steps <= 0) return board[static_cast<std::size_t>(index)].get();
-  const auto size = static_cast<std::int32_t>(board.size());
+Tile* Game::WalkPast(Player& mover, std::int32_t index, std::int32_t steps) {
   // On the way only the tiles that act when passed are visited.
-  std::int32_t walked = 0;
-  for (std::int32_t gap = passGaps[static_cast<std::size_t>(index)]; gap != 0 && gap < steps - walked;
+  const auto size = static_cast<std::int32_t>(board.size());
+  for (std::int32_t gap = passGaps[static_cast<std::size_t>(index)]; gap != 0 && gap < steps;
        gap = passGaps[static_cast<std::size_t>(index)]) {
-    walked += gap;
+    steps -= gap;
     index = (index + gap) % size;
     board[static_cast<std::size_t>(index)]->RunActions(*this, mover, false);
   }
-  index = (index + (steps - walked) % size) % size;
-  Tile& last = *board[static_cast<std::size_t>(index)];
-  last.RunActions(*this, mover, true);
-  return &last;
+  return &Land(mover, index, steps);
 }
 
 bool Game::OnPlayerGetCard(Player& owner, std::int32_t mode) {
