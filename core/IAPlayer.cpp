@@ -43,19 +43,15 @@ std::int64_t OfferValue(const Offer& offer, std::int32_t bail) {
   return value;
 }
 
-// Asks for `count` buildings on each street of `group` and nothing else. A
-// request that names each of them once keeps its entries; any other is
-// rewritten (a street named twice keeps one entry).
+// Asks for `count` buildings on each street of `group` and nothing else. The
+// request kept for the group names each street once from its first use on (a
+// street named twice has one entry): Build and CanBuild change only counts.
 void AskForEachStreet(Constructions& request, const Neighbor& group, std::int32_t count) {
-  const std::vector<Tile*>& streets = group.GetTiles();
-  bool namesExactly = request.size() == streets.size();
-  for (auto entry = request.begin(); namesExactly && entry != request.end(); ++entry) {
-    namesExactly = std::find(streets.begin(), streets.end(), entry->first) != streets.end();
-    entry->second = count;
+  if (request.empty()) {
+    for (const Tile* tile : group.GetTiles()) request[tile] = count;
+    return;
   }
-  if (namesExactly) return;
-  request.clear();
-  for (const Tile* tile : streets) request[tile] = count;
+  for (auto& entry : request) entry.second = count;
 }
 
 // The kept answer while the holdings stay as they were found, else the one
@@ -528,12 +524,14 @@ void IAPlayer::ProposeTrade(Game& game, bool beforeMove) {
   for (ObtainableTile* owned : GetOwnedTiles())
     if (owned->IsMortgaged() && owned->GetMortgagePrice() < GetCash()) game.UnMortgage(*this, *owned);
 
-  const std::vector<Neighbor*>& groups = BuildableGroups(game);
+  const std::vector<BuildableGroup>& groups = BuildableGroups(game);
   if (groups.empty()) {
     Resume(game);
     return;
   }
-  const Neighbor& group = *groups[static_cast<std::size_t>(game.GetRandom().Range(0, static_cast<std::int32_t>(groups.size())))];
+  const BuildableGroup& chosen =
+      groups[static_cast<std::size_t>(game.GetRandom().Range(0, static_cast<std::int32_t>(groups.size())))];
+  const Neighbor& group = *chosen.group;
 
   const std::int32_t housesPerHotel = game.GetGameConfig().GetAmountHousesPerHotel();
   const auto streets = static_cast<std::int32_t>(group.GetTiles().size());
@@ -549,7 +547,7 @@ void IAPlayer::ProposeTrade(Game& game, bool beforeMove) {
   const std::int64_t buildings = std::min(capacity, affordable);
   const auto perStreet = static_cast<std::int32_t>(std::min<std::int64_t>(buildings / streets, housesPerHotel + 1));
 
-  Constructions& request = BuildRequestFor(game, group);
+  Constructions& request = *chosen.request;
   AskForEachStreet(request, group, perStreet);
   std::int64_t constructionPrice = 0;
   for (const BuildingTile* street : group.GetStreets())
@@ -562,18 +560,19 @@ void IAPlayer::ProposeTrade(Game& game, bool beforeMove) {
   game.OnIaBuilt(*this, request, price);
 }
 
-const std::vector<Neighbor*>& IAPlayer::BuildableGroups(const Game& game) {
+const std::vector<IAPlayer::BuildableGroup>& IAPlayer::BuildableGroups(const Game& game) {
   if (buildableGroupsVersion == Player::HoldingsVersion()) return buildableGroups;
   buildableGroupsVersion = Player::HoldingsVersion();
   // Each group whole its own with a street among its tiles, in the order of its first tile.
-  std::vector<Neighbor*>& groups = Cleared(buildableGroups, game);
+  std::vector<BuildableGroup>& groups = Cleared(buildableGroups, game);
   for (const ObtainableTile* owned : GetOwnedTiles()) {
-    Neighbor* group = owned->GetNeighbor();
+    const Neighbor* group = owned->GetNeighbor();
     // A group already listed is passed over before the tile's kind is asked.
-    if (group == nullptr || !group->IsOwner(*this) || std::find(groups.begin(), groups.end(), group) != groups.end() ||
+    if (group == nullptr || !group->IsOwner(*this) ||
+        std::any_of(groups.begin(), groups.end(), [group](const BuildableGroup& listed) { return listed.group == group; }) ||
         owned->AsBuilding() == nullptr)
       continue;
-    groups.push_back(group);
+    groups.push_back({group, &BuildRequestFor(game, *group)});
   }
   return groups;
 }

@@ -114,10 +114,15 @@ class IAPlayer final : public Player {
   bool FindNegotiable() const;
   bool FindBuildable() const;
   void ProposeTrade(Game& game, bool beforeMove);
+  // A group it may build on, with the build request kept for it.
+  struct BuildableGroup {
+    const Neighbor* group;
+    Constructions* request;
+  };
   // The tiles it may ask for in a trade, and the groups it may build on;
   // both lists are found again only once the holdings have changed.
   const std::vector<ObtainableTile*>& TradeCandidates(const Game& game);
-  const std::vector<Neighbor*>& BuildableGroups(const Game& game);
+  const std::vector<BuildableGroup>& BuildableGroups(const Game& game);
   void MortgageOneProperty(Game& game);
   // The build request kept for `group` (empty at first).
   Constructions& BuildRequestFor(const Game& game, const Neighbor& group);
@@ -135,7 +140,7 @@ class IAPlayer final : public Player {
   // Scratch lists of ProposeTrade, Administrate and SellSomething, sized for
   // the board at their first use and kept with their room from call to call.
   std::vector<ObtainableTile*> tradeCandidates;
-  std::vector<Neighbor*> buildableGroups;
+  std::vector<BuildableGroup> buildableGroups;
   // What is found from the holdings alone, with the Player::HoldingsVersion
   // it was found at (kNotFound: not yet).
   static constexpr std::uint64_t kNotFound = ~std::uint64_t{0};
