@@ -14,8 +14,6 @@ namespace {
 // More bidder decisions than this in one call means a bidder keeps asking
 // for something the auction refuses.
 constexpr std::size_t kMaxDecisionsInOneCall = 100000;
-// The handlers the Subscribe functions listen with.
-constexpr std::size_t kHandlers = 38;
 } // namespace
 
 using Pace = HostFrontEnd::Pace;
@@ -25,7 +23,6 @@ void HostProtocol::Attach(Game& match) {
     clock = {};
     iaJailed = false;
     computerThrowPending = false;
-    connections.Reserve(kHandlers);
     SubscribeTurns();
     SubscribeLandings();
     SubscribeDealings();
@@ -35,11 +32,15 @@ void HostProtocol::Attach(Game& match) {
 }
 
 void HostProtocol::Detach() {
-    connections.Clear();
+    if (game != nullptr) connections.Clear();
     bids.clear();
     roulette.reset();
     spinPending = false;
     game = nullptr;
+}
+
+void HostProtocol::Subscriptions::Clear() {
+    Game::VisitEvents([this](const char*, auto& event) { event.Unsubscribe(&owner); });
 }
 
 void HostProtocol::EndBeforeMoveLater() {

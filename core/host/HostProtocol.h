@@ -28,7 +28,7 @@
 #include <utility>
 #include <vector>
 
-#include "base/ConnectionBag.h"
+#include "base/Event.h"
 #include "core/RouletteResult.h"
 #include "core/host/HostFrontEnd.h"
 #include "core/host/HostStep.h"
@@ -50,6 +50,7 @@ public:
     explicit HostProtocol(HostFrontEnd& frontEnd) : frontEnd(frontEnd) {}
     HostProtocol(const HostProtocol&) = delete;
     HostProtocol& operator=(const HostProtocol&) = delete;
+    ~HostProtocol() { Detach(); }
 
     // Subscribes to the match's events, then every computer seat, then the
     // match's jail check, and counts its turns from 0. The protocol must
@@ -125,9 +126,25 @@ private:
     void SubscribeDealings();
     void SubscribeRequests();
 
+    // The handlers on the match's events, subscribed under the protocol's
+    // identity: each is one entry of its event's list, and dropping them
+    // takes the protocol out of every event's list.
+    class Subscriptions {
+    public:
+        explicit Subscriptions(const HostProtocol& owner) : owner(owner) {}
+        template <typename... Args, typename Handler>
+        void Listen(base::Event<Args...>& event, Handler&& handler) {
+            event.Subscribe(&owner, std::forward<Handler>(handler));
+        }
+        void Clear();
+
+    private:
+        const HostProtocol& owner;
+    };
+
     HostFrontEnd& frontEnd;
     Game* game = nullptr;
-    base::ConnectionBag connections;
+    Subscriptions connections{*this};
     HostStep::Clock clock;
     std::int32_t landingsAnswered = 0;
     std::int32_t taxesCharged = 0;
