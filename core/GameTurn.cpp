@@ -50,6 +50,24 @@ void Game::CheckJail(Game& game) {
   if (player.IsJailed() && player.GetJailedTurns() == 1) onMustPayJailBail.Raise(game);
 }
 
+namespace {
+struct DiceRead {
+  std::int64_t sum;
+  bool isDouble;  // every face the same
+};
+
+// Two dice, the usual throw, are read without a loop.
+DiceRead ReadDice(std::span<const std::int32_t> faces) {
+  if (faces.size() == 2) return {std::int64_t{faces[0]} + faces[1], faces[0] == faces[1]};
+  DiceRead read{0, true};
+  for (std::int32_t face : faces) {
+    read.sum += face;
+    read.isDouble &= face == faces.front();
+  }
+  return read;
+}
+}  // namespace
+
 inline Tile& Game::Land(Player& mover, std::int32_t index, std::int32_t steps) {
   const auto size = static_cast<std::int32_t>(board.size());
   Tile& last = *board[static_cast<std::size_t>((index + steps % size) % size)];
@@ -71,19 +89,9 @@ inline void Game::Move(Player& mover, Tile& from, std::int32_t steps) {
 }
 
 bool Game::ThrowDice(Player& player, std::span<const std::int32_t> dices) {
-  if (dices.empty()) {
-    actualDices = 0;
-    return false;
-  }
-  const std::int32_t first = dices.front();
-  std::int64_t sum = first;
-  bool isDouble = true;
-  for (std::int32_t face : dices.subspan(1)) {
-    sum += face;
-    isDouble &= face == first;
-  }
+  const auto [sum, isDouble] = ReadDice(dices);
   actualDices = SaturateToInt32(sum);
-  if (actualDices < minDice || actualDices > maxDice) return false;
+  if (dices.empty() || actualDices < minDice || actualDices > maxDice) return false;
   if (&player != actualPlayer || actualPlayerMoved) return false;
 
   // The mover and his start tile are fixed here: listeners may pass the turn
