@@ -26,10 +26,10 @@ class GameHost {
   template <typename Action>
     requires(!std::same_as<std::remove_cvref_t<Action>, StepAction>)
   void DelayedMethod(Action&& action) {
-    if (frameQueue != nullptr)
+    if (frameQueue != nullptr && frameQueue->HasRoom()) [[likely]]
       frameQueue->Add(std::forward<Action>(action));
     else
-      DelayedMethod(StepAction(std::forward<Action>(action)));
+      DelayedOutOfLine<std::decay_t<Action>>(std::forward<Action>(action));
   }
 
   // True while the application holds a current match.
@@ -41,5 +41,16 @@ class GameHost {
   explicit GameHost(StepQueue& frameQueue) : frameQueue(&frameQueue) {}
 
  private:
+  // DelayedMethod when the action is not simply built in the frame queue's
+  // room: out of line, and taking the action by value, so that the common
+  // path needs no stack frame.
+  template <typename Action>
+  [[gnu::noinline]] void DelayedOutOfLine(Action action) {
+    if (frameQueue != nullptr)
+      frameQueue->Add(std::move(action));
+    else
+      DelayedMethod(StepAction(std::move(action)));
+  }
+
   StepQueue* frameQueue = nullptr;
 };

@@ -22,6 +22,8 @@ public:
     }
 
     bool Empty() const { return last == first; }
+    // Whether the next item is built without growing.
+    bool HasRoom() const { return last != limit; }
 
     // An item whose construction throws is not added.
     template <typename... Args>

@@ -25,6 +25,7 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -91,10 +92,11 @@ public:
     // dropped once that turn has passed or the match has ended.
     template <typename Action>
     void Later(HostFrontEnd::Pace pace, Action&& action) {
-        if (StepQueue* steps = frontEnd.Steps())
+        StepQueue* steps = frontEnd.Steps();
+        if (steps != nullptr && steps->HasRoom()) [[likely]]
             steps->Add(pace, std::forward<Action>(action), clock);
         else
-            frontEnd.Schedule(pace, HostStep(std::forward<Action>(action), clock));
+            LaterOutOfLine<std::decay_t<Action>>(pace, std::forward<Action>(action));
     }
 
     std::int32_t TurnsPlayed() const { return clock.turnsPlayed; }
@@ -115,6 +117,16 @@ private:
         const bool accepted = move();
         if (accepted && landingsAnswered == answered) EndBeforeMoveLater();
         return accepted;
+    }
+    // Later when the step is not simply built in the frame queue's room:
+    // out of line, and taking the action by value, so that the common path
+    // needs no stack frame.
+    template <typename Action>
+    [[gnu::noinline]] void LaterOutOfLine(HostFrontEnd::Pace pace, Action action) {
+        if (StepQueue* steps = frontEnd.Steps())
+            steps->Add(pace, std::move(action), clock);
+        else
+            frontEnd.Schedule(pace, HostStep(std::move(action), clock));
     }
     void EndBeforeMoveLater();
     void EndTurnLater(HostFrontEnd::Pace pace);

@@ -11,7 +11,7 @@ bool StepQueue::RunFrame(const Game& match) {
     pending = running;
     running = &frame;
     frame.ConsumeEach([this, &match](Work& work) {
-        if (work.hold == Hold::None && !work.step.Expired())
+        if (RunsNow(work))
             work.step.action.RunOnce();
         else
             Settle(work, match);
@@ -20,23 +20,20 @@ bool StepQueue::RunFrame(const Game& match) {
 }
 
 void StepQueue::Settle(Work& work, const Game& match) {
+    const Hold hold = Release(work);
     if (work.step.Expired()) {
         std::destroy_at(&work);
-    } else if (Waits(work, match)) {
-        Work held = std::move(work);
+    } else if (Waits(hold, match)) {
+        HostStep held = std::move(work.step);
         std::destroy_at(&work);
-        pending->Emplace(std::move(held));
+        pending->Emplace(hold == Hold::NextFrame ? Hold::None : hold, std::move(held));
     } else {
         work.step.action.RunOnce();
     }
 }
 
-bool StepQueue::Waits(Work& work, const Game& match) {
-    if (work.hold == Hold::NextFrame) {
-        work.hold = Hold::None;
-        return true;
-    }
-    return match.GetActualAuction() != nullptr; // the auction board is still open
+bool StepQueue::Waits(Hold hold, const Game& match) {
+    return hold == Hold::NextFrame || match.GetActualAuction() != nullptr; // the auction board is still open
 }
 
 void StepQueue::Clear() {

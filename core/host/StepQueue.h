@@ -40,6 +40,9 @@ public:
     // there was none.
     bool RunFrame(const Game& match);
     bool Empty() const { return pending->Empty(); }
+    // Whether the next Add needs no new room: a caller can keep its other
+    // paths out of line.
+    bool HasRoom() const { return pending->HasRoom(); }
     void Clear();
 
 private:
@@ -56,19 +59,26 @@ private:
         default: return Hold::None;
         }
     }
+    // A queued step. Its due word carries its hold where the clock carries
+    // the match's end, so that a held step never reads as due: one compare
+    // tells a step to run now.
     struct Work {
         template <typename... Step>
-        explicit Work(Hold hold, Step&&... step) : step(std::forward<Step>(step)...), hold(hold) {}
+        explicit Work(Hold hold, Step&&... step) : step(std::forward<Step>(step)...) {
+            this->step.due.matchEnded = static_cast<std::int32_t>(hold);
+        }
 
         HostStep step;
-        Hold hold = Hold::None;
     };
+    static bool RunsNow(const Work& work) { return HostStep::Word(*work.step.clock) == HostStep::Word(work.step.due); }
+    // Takes the hold off a step's due word.
+    static Hold Release(Work& work) { return static_cast<Hold>(std::exchange(work.step.due.matchEnded, 0)); }
     // A step that has expired or is held: dropped, queued for the next
     // frame or run; destroyed in any case. Out of line: it is rare.
     [[gnu::noinline]] void Settle(Work& work, const Game& match);
-    // Whether a held step waits another frame (a step held for one frame
+    // Whether a step held so waits another frame (one held for one frame
     // waits this once).
-    static bool Waits(Work& work, const Game& match);
+    static bool Waits(Hold hold, const Game& match);
 
     FrameList<Work> lists[2];
     FrameList<Work>* pending = &lists[0];
