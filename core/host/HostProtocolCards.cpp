@@ -1,6 +1,7 @@
 // A drawn card, once shown, carried out by its kind: its actions run and the
 // turn is handed back, or it walks the drawer and the landing hands back, or
 // the jail sequence or the roulette does.
+#include <cstdint>
 #include <memory>
 
 #include "core/Actions/CardActions/CardAction.h"
@@ -61,13 +62,23 @@ void HostProtocol::CarryOutCard(Player& drawer, Card& card, CardAnswer answer) {
         }
         walk();
         return;
-    case CardType::MoveTo:
-        if (!actions.empty() && static_cast<MoveToCardAction&>(*actions.front()).GetMoveAmount(*game, drawer) == 0) {
+    case CardType::MoveTo: {
+        if (actions.empty()) {
+            walk();
+            return;
+        }
+        // The steps are counted once, for the check and for the walk.
+        const std::int32_t steps = static_cast<MoveToCardAction&>(*actions.front()).GetMoveAmount(*game, drawer);
+        if (steps == 0) {
             game->EndBeforeMove();
             return;
         }
-        walk();
+        Walk([&] {
+            game->CardMove(drawer, steps);
+            return true;
+        });
         return;
+    }
     case CardType::MoveToNextCompany:
         walk();
         return;
