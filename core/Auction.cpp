@@ -31,6 +31,7 @@ void Auction::PlaceBid(Player& player, std::int32_t bid) {
     return;
   }
   bids[static_cast<std::size_t>(actualPlayerIndex)] = bid;
+  highestBid = bid;
   NextPlayer();
 }
 
@@ -66,16 +67,6 @@ void Auction::Forfeit(Player& player) {
     return;
   }
   onAuctionPlayerTurnStarted.Raise(*actualPlayer);
-}
-
-std::int32_t Auction::GetMinBid() const {
-  std::int32_t highest = 0;
-  for (const std::int32_t bid : bids) highest = std::max(highest, bid);
-  return highest;
-}
-
-bool Auction::HasBids() const {
-  return std::any_of(bids.begin(), bids.end(), [](std::int32_t bid) { return bid >= 1; });
 }
 
 bool Auction::HasBiggestBid(const Player& player) const {

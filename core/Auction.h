@@ -52,9 +52,9 @@ class Auction : public std::enable_shared_from_this<Auction> {
   void Forfeit(Player& player);
 
   // The highest bid so far (0 before any); a new bid must exceed it.
-  std::int32_t GetMinBid() const;
-  // Some participant bid 1 or more.
-  bool HasBids() const;
+  std::int32_t GetMinBid() const { return highestBid; }
+  // Some participant bid 1 or more (an accepted bid exceeds 0).
+  bool HasBids() const { return highestBid >= 1; }
   // No participant but the bidder on turn bid more than `player` (ties hold it).
   bool HasBiggestBid(const Player& player) const;
   // The participant's bid (0 for one who is no participant).
@@ -77,6 +77,9 @@ class Auction : public std::enable_shared_from_this<Auction> {
   Player* actualPlayer;
   // The participants' bids, in the order of `players` (in recycled blocks).
   std::vector<std::int32_t, RecycledAllocator<std::int32_t>> bids;
+  // The highest of `bids` (0 before any). A withdrawal keeps it: the bidder
+  // on turn never leads, since the turn reaching the leader ends the auction.
+  std::int32_t highestBid = 0;
   Game& game;
   bool ended = false;
 };

@@ -169,6 +169,13 @@ TEST(Auction, ReportsBidsAndTheLead) {
   EXPECT_EQ(&auction->GetActualPlayer(), &match.player(2));
   EXPECT_FALSE(auction->HasBiggestBid(match.player(2)));
   EXPECT_TRUE(auction->HasBiggestBid(match.player(1)));
+  auction->PlaceBid(match.player(2), 60);
+  auction->Forfeit(match.player(0));
+  EXPECT_EQ(auction->GetMinBid(), 60) << "a withdrawal keeps the highest bid";
+  auction->PlaceBid(match.player(1), 60);
+  EXPECT_EQ(auction->GetBid(match.player(1)), 40) << "a bid equal to the highest is refused";
+  auction->PlaceBid(match.player(1), 70);
+  EXPECT_EQ(auction->GetMinBid(), 70);
 }
 
 TEST(Auction, EachAuctionKeepsItsOwnListeners) {
