@@ -30,7 +30,8 @@ public:
         Connection() = default;
         Connection(const Connection&) = delete;
         Connection& operator=(const Connection&) = delete;
-        Connection(Connection&& other) noexcept { *this = std::move(other); }
+        Connection(Connection&& other) noexcept
+            : state_(std::move(other.state_)), id_(std::exchange(other.id_, 0)) {}
         Connection& operator=(Connection&& other) noexcept {
             if (this != &other) {
                 Reset();
@@ -41,10 +42,9 @@ public:
         }
         ~Connection() { Reset(); }
 
+        // An empty (moved-from or reset) connection has nothing to drop.
         void Reset() {
-            if (auto state = state_.lock()) state->Remove(id_);
-            state_.reset();
-            id_ = 0;
+            if (id_ != 0) Disconnect();
         }
         bool Connected() const {
             auto state = state_.lock();
@@ -54,6 +54,11 @@ public:
     private:
         friend class Event;
         Connection(std::weak_ptr<State> state, std::uint64_t id) : state_(std::move(state)), id_(id) {}
+        void Disconnect() {
+            if (auto state = state_.lock()) state->Remove(id_);
+            state_.reset();
+            id_ = 0;
+        }
         std::weak_ptr<State> state_;
         std::uint64_t id_ = 0;
     };
@@ -64,7 +69,7 @@ public:
         state_->alive = false;
         Clear();
         // A raise still running frees the state when it ends.
-        if (state_->raising > 0) state_->KeepWhileRaising(state_);
+        if (state_->raising.Running()) state_->KeepWhileRaising(state_);
     }
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
@@ -146,13 +151,29 @@ private:
     };
     using Entries = std::vector<Entry>;
 
-    // Counts the raises running over a state; the last one to end frees the
+    // The raises running over a state and whether leftovers wait for the last
+    // of them, in one word: twice the count, plus 1 while nothing waits. The
+    // word drops to 0 exactly when the last raise ends with leftovers waiting.
+    class RaiseCount {
+    public:
+        void Enter() { word_ += 2; }
+        // True when the raise left was the last one and leftovers wait.
+        bool LeaveLast() { return (word_ -= 2) == 0; }
+        bool Running() const { return word_ > 1; }
+        void MarkLeftovers() { word_ &= ~1u; }
+        void LeftoversReleased() { word_ |= 1u; }
+
+    private:
+        unsigned word_ = 1;
+    };
+
+    // Counts a raise running over a state; the last one to end frees the
     // lists replaced meanwhile and releases a state whose event died.
     class RaiseScope {
     public:
-        [[gnu::always_inline]] explicit RaiseScope(State& state) : state_(state) { ++state_.raising; }
+        [[gnu::always_inline]] explicit RaiseScope(State& state) : state_(state) { state_.raising.Enter(); }
         [[gnu::always_inline]] ~RaiseScope() {
-            if (--state_.raising == 0 && state_.leftovers) [[unlikely]]
+            if (state_.raising.LeaveLast()) [[unlikely]]
                 state_.ReleaseLeftovers();
         }
         RaiseScope(const RaiseScope&) = delete;
@@ -170,15 +191,14 @@ private:
         std::vector<std::unique_ptr<Entries>> replaced;
         std::uint64_t nextId = 1;
         bool alive = true;
-        // Lists replaced or the state kept while raises run.
-        bool leftovers = false;
-        int raising = 0;
+        // Also tells whether lists replaced or the state kept wait for the raises.
+        RaiseCount raising;
         // Set by the destructor while a raise runs, so the state outlives it.
         std::shared_ptr<State> keptByRaise;
 
         // The list to change: the current one, or a copy of it while a raise runs.
         Entries& Writable() {
-            if (raising > 0) {
+            if (raising.Running()) {
                 auto next = std::make_unique<Entries>(*entries);
                 Replace(std::move(next));
             }
@@ -186,16 +206,16 @@ private:
         }
         void Replace(std::unique_ptr<Entries> next) {
             replaced.push_back(std::exchange(entries, std::move(next)));
-            leftovers = true;
+            raising.MarkLeftovers();
         }
         void KeepWhileRaising(std::shared_ptr<State> self) {
             keptByRaise = std::move(self);
-            leftovers = true;
+            raising.MarkLeftovers();
         }
         // After the last raise: frees the replaced lists, then a state whose
         // event died (taken out first: a callback's destruction may touch the event).
         [[gnu::noinline]] void ReleaseLeftovers() {
-            leftovers = false;
+            raising.LeftoversReleased();
             if (!replaced.empty()) std::vector<std::unique_ptr<Entries>> release = std::move(replaced);
             if (keptByRaise) std::shared_ptr<State> release = std::move(keptByRaise);
         }
@@ -208,7 +228,7 @@ private:
         void RemoveIf(Pred pred) {
             const auto first = std::find_if(entries->begin(), entries->end(), pred);
             if (first == entries->end()) return;
-            if (raising > 0)
+            if (raising.Running())
                 std::erase_if(Writable(), pred);
             else
                 entries->erase(std::remove_if(first, entries->end(), pred), entries->end());
@@ -220,7 +240,7 @@ private:
             RemoveIf([owner](const Entry& e) { return e.owner == owner && owner != nullptr; });
         }
         void Clear() {
-            if (raising > 0)
+            if (raising.Running())
                 Replace(std::make_unique<Entries>());
             else
                 entries->clear();
