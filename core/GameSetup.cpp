@@ -161,6 +161,7 @@ constexpr std::size_t kNoGroup = static_cast<std::size_t>(-1);
 // its decks, empty). Matches dropped after the thread's end leave nothing.
 struct SpareLists {
   std::vector<std::unique_ptr<Tile>> board;
+  std::vector<std::unique_ptr<Neighbor>> neighbors;  // their tiles gone, regrouped by the next match
   std::vector<std::unique_ptr<Card>> cards;
   std::vector<std::vector<Card*>> normalCards;
   std::vector<std::vector<Card*>> usedNormalCards;
@@ -376,8 +377,16 @@ void Game::PlaceBoard(std::shared_ptr<const BoardDefinition> shared) {
     next += kind.room;
   }
   passGaps = definition->passGaps;
-  neighbors.reserve(definition->groups.size());
-  for (const BoardDefinition::Group& group : definition->groups) {
+  // The groups left by the last match are regrouped, others made.
+  const std::size_t groups = definition->groups.size();
+  if (neighbors.size() > groups) neighbors.resize(groups);
+  neighbors.reserve(groups);
+  for (std::size_t g = 0; g < groups; ++g) {
+    const BoardDefinition::Group& group = definition->groups[g];
+    if (g < neighbors.size()) {
+      neighbors[g]->Regroup(group.id, group.members, board);
+      continue;
+    }
     std::vector<Tile*> groupTiles;
     groupTiles.reserve(group.members.size());
     for (std::size_t member : group.members) groupTiles.push_back(board[member].get());
@@ -409,10 +418,11 @@ void Game::PlaceBoard(std::shared_ptr<const BoardDefinition> shared) {
 void Game::TakeSpareLists() {
   SpareLists* spare = ThreadSpareLists::Get();
   // Only a match whose lists are all empty takes the spare ones.
-  if (spare == nullptr || !board.empty() || !cards.empty() || !normalCards.empty() || !usedNormalCards.empty() ||
-      !investmentCards.empty() || !usedInvestmentCards.empty())
+  if (spare == nullptr || !board.empty() || !neighbors.empty() || !cards.empty() || !normalCards.empty() ||
+      !usedNormalCards.empty() || !investmentCards.empty() || !usedInvestmentCards.empty())
     return;
   board = std::move(spare->board);
+  neighbors = std::move(spare->neighbors);
   cards = std::move(spare->cards);
   normalCards = std::move(spare->normalCards);
   usedNormalCards = std::move(spare->usedNormalCards);
@@ -430,6 +440,7 @@ void Game::LeaveSpareLists() {
   investmentCards.clear();
   usedInvestmentCards.clear();
   spare->board = std::move(board);
+  spare->neighbors = std::move(neighbors);
   spare->cards = std::move(cards);
   spare->normalCards = std::move(normalCards);
   spare->usedNormalCards = std::move(usedNormalCards);

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+
 #include "core/Cards/Card.h"
 #include "core/Cards/ObtainableCard.h"
+#include "core/Neighbor.h"
 #include "core/testing/MatchTest.h"
 
 namespace {
@@ -164,6 +170,53 @@ TEST_F(GameSetupTest, ATileListedInTwoGroupsBelongsToTheLaterOne) {
   board["neighbors"].push_back(Json::parse(R"({"id": "extra", "tiles": ["streetB1", "streetB2", "streetB3"]})"));
   Build(2, {}, board);
   EXPECT_EQ(T("streetB1").GetNeighbor()->GetId(), "\"extra\"");
+}
+
+TEST_F(GameSetupTest, AMatchBuiltAfterAnotherHasExactlyTheGroupsOfItsOwnBoard) {
+  const Json tiny = LoadFixture("TinyBoard.json");
+  Json overlapping = tiny;
+  overlapping["neighbors"].push_back(Json::parse(R"({"id": "extra", "tiles": ["streetB1", "streetB2", "streetB3"]})"));
+  struct Case {
+    const char* what;
+    const Json& first;
+    const Json& second;
+  };
+  const Case cases[] = {
+      {"fewer groups than the match before", overlapping, tiny},
+      {"more groups than the match before", tiny, overlapping},
+      {"the same groups", overlapping, overlapping},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Build(2, {}, c.first);
+    game.reset();
+    Build(2, {}, c.second);
+    const Json& groups = c.second["neighbors"];
+    ASSERT_EQ(game->GetNeighbors().size(), groups.size());
+    std::map<std::string, std::string> lastGroupOf;  // tile id -> printed id of the last group listing it
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+      const Neighbor& group = *game->GetNeighbors()[g];
+      EXPECT_EQ(group.GetId(), groups[g]["id"].dump());
+      ASSERT_EQ(group.GetTiles().size(), groups[g]["tiles"].size());
+      ASSERT_EQ(group.GetProperties().size(), groups[g]["tiles"].size());
+      for (std::size_t m = 0; m < group.GetTiles().size(); ++m) {
+        const std::string id = groups[g]["tiles"][m].get<std::string>();
+        EXPECT_EQ(group.GetTiles()[m], &T(id));
+        EXPECT_EQ(group.GetProperties()[m], T(id).AsObtainable());
+        lastGroupOf[id] = groups[g]["id"].dump();
+      }
+    }
+    for (const auto& [id, group] : lastGroupOf) EXPECT_EQ(T(id).GetNeighbor()->GetId(), group) << id;
+    // A group answers for the owners of its tiles as a new one would.
+    const std::set<std::string> given = {"streetB1", "streetB2", "streetB3"};
+    for (const std::string& id : given) Give(P(0), id);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+      const Json& members = groups[g]["tiles"];
+      const bool allGiven = std::all_of(members.begin(), members.end(),
+                                        [&given](const Json& id) { return given.contains(id.get<std::string>()); });
+      EXPECT_EQ(game->GetNeighbors()[g]->IsOwner(P(0)), allGiven) << groups[g]["id"];
+    }
+  }
 }
 
 TEST_F(GameSetupTest, RefusesBrokenBoardsNamingKeyAndElement) {

@@ -94,10 +94,23 @@ bool EvenRequest(const Neighbor& group, const Player& player, Constructions& con
 
 }  // namespace
 
-Neighbor::Neighbor(std::string id, std::vector<Tile*> tiles) : id(std::move(id)), tiles(std::move(tiles)) {
-  properties.reserve(this->tiles.size());
-  streets.reserve(this->tiles.size());
-  for (Tile* tile : this->tiles) {
+Neighbor::Neighbor(std::string id, std::vector<Tile*> tiles) : id(std::move(id)), tiles(std::move(tiles)) { Bind(); }
+
+void Neighbor::Regroup(const std::string& groupId, std::span<const std::size_t> members,
+                       const std::vector<std::unique_ptr<Tile>>& board) {
+  id = groupId;
+  tiles.clear();
+  for (std::size_t member : members) tiles.push_back(board[member].get());
+  Bind();
+}
+
+void Neighbor::Bind() {
+  told = true;
+  properties.clear();
+  streets.clear();
+  properties.reserve(tiles.size());
+  streets.reserve(tiles.size());
+  for (Tile* tile : tiles) {
     Neighbor* earlier = tile->GetNeighbor();
     if (earlier != nullptr && earlier != this) earlier->told = false;
     tile->SetNeighbor(this);

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,10 @@ class Neighbor {
   Neighbor(std::string id, std::vector<Tile*> tiles);
   Neighbor(const Neighbor&) = delete;
   Neighbor& operator=(const Neighbor&) = delete;
+  // Becomes the group `id` of the tiles at `members` of `board`, as if made
+  // anew, in the room it has.
+  void Regroup(const std::string& id, std::span<const std::size_t> members,
+               const std::vector<std::unique_ptr<Tile>>& board);
 
   const std::string& GetId() const { return id; }
   const std::vector<Tile*>& GetTiles() const { return tiles; }
@@ -59,6 +65,8 @@ class Neighbor {
  private:
   // The scan IsOwner stands for.
   bool EveryTileOwnedBy(const Player& player) const;
+  // Points every tile at this group and lists them as properties and streets.
+  void Bind();
 
   std::string id;
   std::vector<Tile*> tiles;
