@@ -41,14 +41,13 @@ public:
     void ConsumeEach(Consume&& consume) {
         Item* next = first;
         Item* const end = last;
+        last = first;
         try {
             for (; next != end; ++next) consume(*next);
         } catch (...) {
             std::destroy(next + 1, end);
-            last = first;
             throw;
         }
-        last = first;
     }
 
     void Clear() {

@@ -25,7 +25,7 @@ void HeadlessHost::Detach() {
     queue.Clear();
 }
 
-bool HeadlessHost::RunFrame() { return protocol.Attached() ? queue.RunFrame(protocol.GetGame()) : false; }
+bool HeadlessHost::RunFrame() { return queue.RunFrame(protocol.GetGame()); }
 
 void HeadlessHost::RollDice(Player& player) {
     const std::array<std::int32_t, 2> faces = random.BetweenTwice(1, 6);

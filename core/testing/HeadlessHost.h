@@ -59,7 +59,8 @@ public:
     // Drops every subscription and the queued work.
     void Detach();
 
-    // Runs the work queued before this frame's end; false when there was none.
+    // Runs the work queued before this frame's end; false when there was
+    // none. Only while attached.
     bool RunFrame();
     bool HasPendingWork() const { return !queue.Empty(); }
 
