@@ -521,8 +521,9 @@ void IAPlayer::ProposeTrade(Game& game, bool beforeMove) {
 // ---- Building
 
 [[gnu::noinline]] void IAPlayer::Administrate(Game& game) {
-  for (ObtainableTile* owned : GetOwnedTiles())
-    if (owned->IsMortgaged() && owned->GetMortgagePrice() < GetCash()) game.UnMortgage(*this, *owned);
+  if (GetAmountMortgaged() > 0)
+    for (ObtainableTile* owned : GetOwnedTiles())
+      if (owned->IsMortgaged() && owned->GetMortgagePrice() < GetCash()) game.UnMortgage(*this, *owned);
 
   const std::vector<BuildableGroup>& groups = BuildableGroups(game);
   if (groups.empty()) {

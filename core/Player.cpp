@@ -70,6 +70,7 @@ void Player::AnnounceNegativeCash() { Game::OnPlayerHasNegativeCash(*this); }
 
 void Player::AddTile(ObtainableTile& tile) {
   ownedTiles.push_back(&tile);
+  if (tile.IsMortgaged()) ++mortgagedTiles;
   HoldingsChanged();
 }
 
@@ -77,6 +78,7 @@ void Player::RemoveTile(ObtainableTile& tile) {
   auto found = std::find(ownedTiles.begin(), ownedTiles.end(), &tile);
   if (found == ownedTiles.end()) return;
   ownedTiles.erase(found);
+  if (tile.IsMortgaged()) --mortgagedTiles;
   HoldingsChanged();
 }
 

@@ -70,6 +70,10 @@ class Player {
   void AddTile(ObtainableTile& tile);
   // Removes the tile when held; otherwise nothing.
   void RemoveTile(ObtainableTile& tile);
+  // How many owned tiles are mortgaged: counted by AddTile and RemoveTile and
+  // told by an owned tile whose mortgage is set or lifted.
+  std::int32_t GetAmountMortgaged() const { return mortgagedTiles; }
+  void OnMortgageChanged(bool mortgaged) { mortgagedTiles += mortgaged ? 1 : -1; }
   // Owned tiles whose group this player does not own entirely (a tile with
   // no group counts as uncompleted).
   std::int32_t GetAmountUncompletedNeighbors() const;
@@ -130,6 +134,7 @@ class Player {
   std::int32_t cash = 0;
   std::string name;
   std::vector<ObtainableTile*> ownedTiles;
+  std::int32_t mortgagedTiles = 0;
   std::vector<std::shared_ptr<Investment>> ownedInvestments;
   bool travelThroughCompanies = false;
   std::int32_t jailedTurns = 0;

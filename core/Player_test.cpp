@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <limits>
 
+#include "core/Auction.h"
 #include "core/Cards/ObtainableCard.h"
+#include "core/Offer.h"
 #include "core/PersistenceHelper.h"
+#include "core/Trade.h"
 #include "core/testing/MatchTest.h"
 
 namespace {
@@ -132,6 +137,88 @@ TEST_F(PlayerTest, CreditorFlagKeepsTheStoredCreditor) {
   P(0).UnsetDebtCollectorIsPlayer();
   EXPECT_FALSE(P(0).GetDebtCollectorIsPlayer());
   EXPECT_EQ(P(0).GetDebtCollector(), &P(1));
+}
+
+// Every path that mortgages, redeems or moves a tile keeps each player's
+// count of mortgaged tiles equal to a recount of his holdings.
+TEST_F(PlayerTest, MortgagedCountFollowsEveryPathThatMortgagesOrMovesATile) {
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+    std::vector<std::int32_t> expected;
+  };
+  auto accepting = [] { return Game::onPlayerMakesOffer.Connect([](const std::shared_ptr<::Trade>& t) { t->AcceptOffer(); }); };
+  auto settleAuctions = [this] {
+    while (std::shared_ptr<Auction> auction = game->GetActualAuction()) {
+      auction->StartAuction();
+      auction->PlaceBid(auction->GetActualPlayer(), 1);
+      while (game->GetActualAuction() == auction) auction->PassBid(auction->GetActualPlayer());
+    }
+  };
+  const std::vector<Case> cases = {
+      {"mortgage then redeem one of two", [&] {
+         game->Mortgage(P(0), Property("streetA1"));
+         game->Mortgage(P(0), Property("streetB1"));
+         game->UnMortgage(P(0), Property("streetA1"));
+       }, {1, 1, 0}},
+      {"refused mortgage and redeem", [&] {
+         game->Mortgage(P(1), Property("streetA1"));
+         game->Mortgage(P(1), Property("companyDice"));
+         game->UnMortgage(P(0), Property("streetB1"));
+       }, {0, 1, 0}},
+      {"the tile's own setters", [&] {
+         Property("streetA1").SetMortgaged();
+         Property("streetA1").SetMortgaged();
+         Property("streetB1").SetMortgaged();
+         Property("streetB1").UnMortgage();
+         Property("streetB1").UnMortgage();
+       }, {1, 1, 0}},
+      {"an unowned mortgaged tile is bought", [&] {
+         Property("streetB3").SetMortgaged();
+         Give(P(2), "streetB3");
+       }, {0, 1, 1}},
+      {"trade of mortgaged tiles both ways", [&] {
+         game->Mortgage(P(0), Property("streetA1"));
+         auto answer = accepting();
+         game->Trade(std::make_shared<::Trade>(*game, Offer(P(0), {&Property("streetA1"), &Property("streetB1")}, {}, 0),
+                                               Offer(P(1), {&Property("companyDice")}, {}, 0)));
+       }, {1, 1, 0}},
+      {"bankruptcy to a player", [&] {
+         game->Mortgage(P(0), Property("streetA1"));
+         P(0).SetDebtCollector(&P(2));
+         P(0).SetDebtCollectorIsPlayer();
+         game->SetBankrupt(P(0));
+       }, {0, 1, 1}},
+      {"bankruptcy to the bank and its auctions", [&] {
+         game->Mortgage(P(0), Property("streetB1"));
+         game->SetBankrupt(P(0));
+         EXPECT_EQ(P(0).GetAmountMortgaged(), 1) << "still queued";
+         settleAuctions();
+       }, {0, 2, 0}},
+      {"restore of a saved match", [&] {
+         game->Mortgage(P(0), Property("streetA1"));
+         const Json saved = game->SaveGame();
+         game = std::make_unique<Game>(saved, host, std::make_unique<ScriptedRandom>());
+       }, {1, 1, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Build(3);
+    Give(P(0), "streetA1");
+    Give(P(0), "streetB1");
+    Give(P(1), "companyDice");
+    ASSERT_TRUE(game->Mortgage(P(1), Property("companyDice")));
+    c.run();
+    std::vector<std::int32_t> counts;
+    for (const auto& player : game->GetPlayers()) {
+      const auto& tiles = player->GetOwnedTiles();
+      EXPECT_EQ(player->GetAmountMortgaged(),
+                std::count_if(tiles.begin(), tiles.end(), [](const ObtainableTile* tile) { return tile->IsMortgaged(); }))
+          << player->GetName();
+      counts.push_back(player->GetAmountMortgaged());
+    }
+    EXPECT_EQ(counts, c.expected);
+  }
 }
 
 }  // namespace

@@ -25,8 +25,14 @@ std::int32_t ObtainableTile::GetMortgagePrice() const { return mortgage; }
 std::int32_t ObtainableTile::GetFullMortgagePrice() const { return mortgage; }
 std::int32_t ObtainableTile::GetMortgage() { return mortgage; }
 bool ObtainableTile::IsMortgaged() const { return isMortgaged; }
-void ObtainableTile::UnMortgage() { isMortgaged = false; }
-void ObtainableTile::SetMortgaged() { isMortgaged = true; }
+void ObtainableTile::UnMortgage() {
+  if (isMortgaged && owner != nullptr) owner->OnMortgageChanged(false);
+  isMortgaged = false;
+}
+void ObtainableTile::SetMortgaged() {
+  if (!isMortgaged && owner != nullptr) owner->OnMortgageChanged(true);
+  isMortgaged = true;
+}
 std::int32_t ObtainableTile::GetInvestmentPrice() const { return investmentPrice; }
 
 void ObtainableTile::SetOwner(Game&, Player* player) {
