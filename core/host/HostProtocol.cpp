@@ -32,7 +32,7 @@ void HostProtocol::Attach(Game& match) {
 }
 
 void HostProtocol::Detach() {
-    if (game != nullptr) connections.Clear();
+    if (game != nullptr) subscriptions.Clear();
     bids.clear();
     roulette.reset();
     spinPending = false;
@@ -127,7 +127,7 @@ bool HostProtocol::RouletteStopped(RouletteResult sector, std::int32_t stake) {
 }
 
 void HostProtocol::SubscribeTurns() {
-    connections.Listen(Game::onDoubleDice, [this](Game& match) {
+    subscriptions.Listen(Game::onDoubleDice, [this](Game& match) {
         Player& player = match.GetActualPlayer();
         // A player who lost during his own move does not throw again.
         if (player.HasLost())
@@ -135,12 +135,12 @@ void HostProtocol::SubscribeTurns() {
         else if (IAPlayer* computer = player.AsIA())
             computer->OnStartTurnBeforeMove(match);
     });
-    connections.Listen(Game::onEndTurnAfterMove, [this](Game&) {
+    subscriptions.Listen(Game::onEndTurnAfterMove, [this](Game&) {
         ++clock.turnsPlayed;
         iaJailed = false; // whatever sequence ran, it ended with the turn
         computerThrowPending = false;
     });
-    connections.Listen(Game::onEndGame, [this](Game&) { clock.matchEnded = true; });
+    subscriptions.Listen(Game::onEndGame, [this](Game&) { clock.matchEnded = true; });
 }
 
 void HostProtocol::SubscribeLandings() {
@@ -150,53 +150,50 @@ void HostProtocol::SubscribeLandings() {
         ++landingsAnswered;
         EndBeforeMoveLater();
     };
-    connections.Listen(Game::onEmptyObtainable,
-                       [this](Game&, const PlayerActions&, ObtainableTile&) { ++landingsAnswered; });
-    connections.Listen(Game::onTileBought,
-                       [this](Game&, Player&, ObtainableTile&, std::int32_t) { EndBeforeMoveLater(); });
-    connections.Listen(Game::onTileInvested, [this](Game&, Investment&) { EndBeforeMoveLater(); });
-    connections.Listen(Game::onPayRent, [landed](Player&, Player&, std::int32_t, ObtainableTile&) { landed(); });
-    connections.Listen(Game::onPayCompany, [landed](Player&, Player&, std::int32_t, ObtainableTile&) { landed(); });
-    connections.Listen(Game::onPayTax, [this, landed](Player&, std::int32_t, TaxTile&) {
+    subscriptions.Listen(Game::onEmptyObtainable,
+                         [this](Game&, const PlayerActions&, ObtainableTile&) { ++landingsAnswered; });
+    subscriptions.Listen(Game::onTileBought,
+                         [this](Game&, Player&, ObtainableTile&, std::int32_t) { EndBeforeMoveLater(); });
+    subscriptions.Listen(Game::onTileInvested, [this](Game&, Investment&) { EndBeforeMoveLater(); });
+    subscriptions.Listen(Game::onPayRent, [landed](Player&, Player&, std::int32_t, ObtainableTile&) { landed(); });
+    subscriptions.Listen(Game::onPayCompany, [landed](Player&, Player&, std::int32_t, ObtainableTile&) { landed(); });
+    subscriptions.Listen(Game::onPayTax, [this, landed](Player&, std::int32_t, TaxTile&) {
         ++taxesCharged;
         landed();
     });
-    connections.Listen(Game::onPaySalaryLanded, [landed](Player&, std::int32_t) { landed(); });
-    connections.Listen(Game::onFailedToExitJail, [landed](Game&) { landed(); });
-    connections.Listen(Game::onNothingHappens, [landed](Tile&) { landed(); });
-    connections.Listen(Game::onNothingHappensFreeParking, [landed](FreeParkingTile&) { landed(); });
-    connections.Listen(Game::onNothingHappensBuildingTile, [landed](BuildingTile&) { landed(); });
-    connections.Listen(Game::onNothingHappensCompanyTile, [landed](CompanyTile&) { landed(); });
-    connections.Listen(Game::onNothingHappensJailTile, [landed](JailTile&) { landed(); });
+    subscriptions.Listen(Game::onPaySalaryLanded, [landed](Player&, std::int32_t) { landed(); });
+    subscriptions.Listen(Game::onFailedToExitJail, [landed](Game&) { landed(); });
+    subscriptions.Listen(Game::onNothingHappens, [landed](Tile&) { landed(); });
+    subscriptions.Listen(Game::onNothingHappensFreeParking, [landed](FreeParkingTile&) { landed(); });
+    subscriptions.Listen(Game::onNothingHappensBuildingTile, [landed](BuildingTile&) { landed(); });
+    subscriptions.Listen(Game::onNothingHappensCompanyTile, [landed](CompanyTile&) { landed(); });
+    subscriptions.Listen(Game::onNothingHappensJailTile, [landed](JailTile&) { landed(); });
 
     // The semaphore charges by the dice; a tax of 0 announces nothing, so
     // the hand-back is made here.
-    connections.Listen(Game::onSemaphore,
-                       [this](Game& match, Player& player, const std::shared_ptr<SemaphoreAction>& action) {
-                           ++landingsAnswered;
-                           Later(Pace::Shown, [this, &match, &player, action] {
-                               const std::int32_t charged = taxesCharged;
-                               action->PayTax(match, player, match.GetActualDices());
-                               if (taxesCharged == charged) match.EndBeforeMove();
-                           });
-                       });
-    connections.Listen(Game::onPlayerGetCard, [this](Player& drawer, Card& card) {
+    subscriptions.Listen(Game::onSemaphore,
+                         [this](Game& match, Player& player, const std::shared_ptr<SemaphoreAction>& action) {
+                             ++landingsAnswered;
+                             Later(Pace::Shown, [this, &match, &player, action] {
+                                 const std::int32_t charged = taxesCharged;
+                                 action->PayTax(match, player, match.GetActualDices());
+                                 if (taxesCharged == charged) match.EndBeforeMove();
+                             });
+                         });
+    subscriptions.Listen(Game::onPlayerGetCard, [this](Player& drawer, Card& card) {
         ++landingsAnswered;
         Later(Pace::Shown, [this, &drawer, &card] { frontEnd.ShowCard(drawer, card); });
     });
 
-    connections.Listen(Game::onRoulette,
-                       [this](Game&, Player& player, const std::shared_ptr<RouletteResultAction>& action) {
-                           ++landingsAnswered;
-                           SpinRoulette(action, RouletteStakeOf(player));
-                       });
-    connections.Listen(Game::onRouletteDoubleBid,
-                       [this](Player&, RouletteResultAction&, std::int32_t stake, std::int32_t) {
-                           SpinRoulette(roulette, stake);
-                       });
-    connections.Listen(Game::onRouletteResult, [this](Player&, RouletteResult, std::int32_t) {
-        EndBeforeMoveLater();
-    });
+    subscriptions.Listen(Game::onRoulette,
+                         [this](Game&, Player& player, const std::shared_ptr<RouletteResultAction>& action) {
+                             ++landingsAnswered;
+                             SpinRoulette(action, RouletteStakeOf(player));
+                         });
+    subscriptions.Listen(Game::onRouletteDoubleBid, [this](Player&, RouletteResultAction&, std::int32_t stake,
+                                                           std::int32_t) { SpinRoulette(roulette, stake); });
+    subscriptions.Listen(Game::onRouletteResult,
+                         [this](Player&, RouletteResult, std::int32_t) { EndBeforeMoveLater(); });
 
     // Jail: the jail sequence ends the turn itself.
     auto jailed = [this](Player&) {
@@ -204,27 +201,28 @@ void HostProtocol::SubscribeLandings() {
         iaJailed = true;
         EndTurnLater(Pace::JailSequence);
     };
-    connections.Listen(Game::onJailed, jailed);
-    connections.Listen(Game::onJailedForDoubleDice, jailed);
+    subscriptions.Listen(Game::onJailed, jailed);
+    subscriptions.Listen(Game::onJailedForDoubleDice, jailed);
 }
 
 void HostProtocol::SubscribeDealings() {
-    connections.Listen(Game::onJailCardUsed, [this](Game&, Player&, ObtainableCard&) { ResumeComputerOnTurn(); });
+    subscriptions.Listen(Game::onJailCardUsed, [this](Game&, Player&, ObtainableCard&) { ResumeComputerOnTurn(); });
 
     // The bidding opens once the auction board has shown, by when the
     // computer players have drawn their limits. The opening belongs to the
     // auction, not to the turn.
-    connections.Listen(Game::onAuctionStarted, [this](const std::shared_ptr<Auction>& auction, Player&) {
+    subscriptions.Listen(Game::onAuctionStarted, [this](const std::shared_ptr<Auction>& auction, Player&) {
         frontEnd.Schedule(Pace::AuctionBoard, HostStep([this, auction] {
                               if (game->GetActualAuction() == auction) auction->StartAuction();
                           }));
     });
-    connections.Listen(Game::onAuctionEnded, [this](Player*, ObtainableTile&, std::int32_t) { EndBeforeMoveLater(); });
+    subscriptions.Listen(Game::onAuctionEnded,
+                         [this](Player*, ObtainableTile&, std::int32_t) { EndBeforeMoveLater(); });
 
     auto answered = [this](const std::shared_ptr<Trade>&) { ResumeComputerOnTurn(); };
-    connections.Listen(Game::onPlayerAcceptsOffer, answered);
-    connections.Listen(Game::onPlayerRefusesOffer, answered);
-    connections.Listen(Game::onPlayerBankrupt, [this](Player& player) {
+    subscriptions.Listen(Game::onPlayerAcceptsOffer, answered);
+    subscriptions.Listen(Game::onPlayerRefusesOffer, answered);
+    subscriptions.Listen(Game::onPlayerBankrupt, [this](Player& player) {
         if (&player == &game->GetActualPlayer()) EndTurnLater(Pace::Shown);
     });
 }

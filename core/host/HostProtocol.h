@@ -156,7 +156,7 @@ private:
 
     HostFrontEnd& frontEnd;
     Game* game = nullptr;
-    Subscriptions connections{*this};
+    Subscriptions subscriptions{*this};
     HostStep::Clock clock;
     std::int32_t landingsAnswered = 0;
     std::int32_t taxesCharged = 0;

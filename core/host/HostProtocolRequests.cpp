@@ -14,7 +14,7 @@ using Pace = HostFrontEnd::Pace;
 void HostProtocol::SubscribeRequests() {
     // A roll asked for behind the auction board is dropped: the auction's end
     // hands back, which resumes the computer player.
-    connections.Listen(Game::onIaThrowDices, [this](Game& match) {
+    subscriptions.Listen(Game::onIaThrowDices, [this](Game& match) {
         if (computerThrowPending || match.GetActualAuction() != nullptr) return;
         computerThrowPending = true;
         Later(Pace::ComputerThrow, [this] {
@@ -23,28 +23,28 @@ void HostProtocol::SubscribeRequests() {
             if (player.IsIA() && game->GetActualAuction() == nullptr) frontEnd.RollDice(player);
         });
     });
-    connections.Listen(Game::onIaBuilt,
-                       [this](IAPlayer& player, const Constructions&, std::int32_t) { ResumeComputer(player); });
-    connections.Listen(Game::onIaAuctionBid, [this](IAPlayer& player, std::int32_t cash) {
+    subscriptions.Listen(Game::onIaBuilt,
+                         [this](IAPlayer& player, const Constructions&, std::int32_t) { ResumeComputer(player); });
+    subscriptions.Listen(Game::onIaAuctionBid, [this](IAPlayer& player, std::int32_t cash) {
         Bid([&player, cash](Auction& auction) { auction.PlaceBid(player, cash); });
     });
-    connections.Listen(Game::onIaAuctionForfeit,
-                       [this](IAPlayer& player) { Bid([&player](Auction& auction) { auction.Forfeit(player); }); });
-    connections.Listen(Game::onIaAuctionPass,
-                       [this](IAPlayer& player) { Bid([&player](Auction& auction) { auction.PassBid(player); }); });
-    connections.Listen(Game::onIaPaysToExitJail, [this](IAPlayer& player) {
+    subscriptions.Listen(Game::onIaAuctionForfeit,
+                         [this](IAPlayer& player) { Bid([&player](Auction& auction) { auction.Forfeit(player); }); });
+    subscriptions.Listen(Game::onIaAuctionPass,
+                         [this](IAPlayer& player) { Bid([&player](Auction& auction) { auction.PassBid(player); }); });
+    subscriptions.Listen(Game::onIaPaysToExitJail, [this](IAPlayer& player) {
         Later(Pace::Shown, [this, &player] {
             game->PayToExitJail(player);
             player.OnStartTurnBeforeMove(*game);
         });
     });
-    connections.Listen(Game::onIaBuyTile, [this](const std::shared_ptr<BuyTileAction>& action, IAPlayer&) {
+    subscriptions.Listen(Game::onIaBuyTile, [this](const std::shared_ptr<BuyTileAction>& action, IAPlayer&) {
         Later(Pace::NoAuction, [this, action] { action->DoAction(*game); });
     });
-    connections.Listen(Game::onIaStartAuction, [this](const std::shared_ptr<StartAuctionAction>& action, IAPlayer&) {
+    subscriptions.Listen(Game::onIaStartAuction, [this](const std::shared_ptr<StartAuctionAction>& action, IAPlayer&) {
         Later(Pace::NoAuction, [this, action] { action->DoAction(*game); });
     });
-    connections.Listen(Game::onIaEndTurn, [this](IAPlayer&) {
+    subscriptions.Listen(Game::onIaEndTurn, [this](IAPlayer&) {
         if (!iaJailed) EndTurnLater(Pace::ComputerEndTurn);
         iaJailed = false;
     });
