@@ -59,20 +59,20 @@ private:
         default: return Hold::None;
         }
     }
-    // A queued step. Its due word carries its hold where the clock carries
-    // the match's end, so that a held step never reads as due: one compare
-    // tells a step to run now.
+    // A queued step. Its due word carries its hold, negated, where the clock
+    // carries the match's end (0 or 1), so that a held step never reads as
+    // due, also once the match has ended: one compare tells a step to run now.
     struct Work {
         template <typename... Step>
         explicit Work(Hold hold, Step&&... step) : step(std::forward<Step>(step)...) {
-            this->step.due.matchEnded = static_cast<std::int32_t>(hold);
+            this->step.due.matchEnded = -static_cast<std::int32_t>(hold);
         }
 
         HostStep step;
     };
     static bool RunsNow(const Work& work) { return HostStep::Word(*work.step.clock) == HostStep::Word(work.step.due); }
     // Takes the hold off a step's due word.
-    static Hold Release(Work& work) { return static_cast<Hold>(std::exchange(work.step.due.matchEnded, 0)); }
+    static Hold Release(Work& work) { return static_cast<Hold>(-std::exchange(work.step.due.matchEnded, 0)); }
     // A step that has expired or is held: dropped, queued for the next
     // frame or run; destroyed in any case. Out of line: it is rare.
     [[gnu::noinline]] void Settle(Work& work, const Game& match);

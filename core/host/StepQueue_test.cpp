@@ -57,16 +57,18 @@ TEST_F(StepQueueTest, AThrowingStepDropsTheRestOfItsFrameReleasingTheirCapturesA
     EXPECT_EQ(ran, (std::vector<std::string>{"after", "|"}));
 }
 
-TEST_F(StepQueueTest, AStepIsDroppedOnceItsTurnHasPassedOrTheMatchEnded) {
+TEST_F(StepQueueTest, AStepHeldOrNotIsDroppedOnceItsTurnHasPassedOrTheMatchEnded) {
     struct Case {
         const char* name;
         std::function<void(HostStep::Clock&)> meanwhile;
         std::vector<std::string> ran;
     };
     const Case cases[] = {
-        {"same turn", [](HostStep::Clock&) {}, {"for the turn", "any time", "built in place", "|"}},
-        {"turn passed", [](HostStep::Clock& c) { ++c.turnsPlayed; }, {"any time", "|"}},
-        {"match ended", [](HostStep::Clock& c) { c.matchEnded = true; }, {"any time", "|"}},
+        {"same turn",
+         [](HostStep::Clock&) {},
+         {"for the turn", "any time", "built in place", "behind the board", "|", "held a frame", "|"}},
+        {"turn passed", [](HostStep::Clock& c) { ++c.turnsPlayed; }, {"any time", "|", "nothing"}},
+        {"match ended", [](HostStep::Clock& c) { c.matchEnded = true; }, {"any time", "|", "nothing"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -75,7 +77,10 @@ TEST_F(StepQueueTest, AStepIsDroppedOnceItsTurnHasPassedOrTheMatchEnded) {
         queue.Add(Pace::Shown, HostStep(Note("for the turn"), clock));
         queue.Add(Pace::Shown, HostStep(Note("any time")));
         queue.Add(Pace::Shown, Note("built in place"), clock);
+        queue.Add(Pace::AuctionBoard, HostStep(Note("held a frame"), clock));
+        queue.Add(Pace::NoAuction, HostStep(Note("behind the board"), clock));
         c.meanwhile(clock);
+        RunFrame();
         RunFrame();
         EXPECT_EQ(ran, c.ran);
     }
